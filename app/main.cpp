@@ -1,0 +1,59 @@
+// Boundary T20: command line, engine start-up, the first scene, the loop.
+#include "app/scenes.h"
+#include "platform/app/command_line.h"
+#include "platform/app/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/input_script.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = engine::parseCommandLine(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "boundary: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->help) {
+        std::fputs(engine::commandLineHelp(), stdout);
+        return 0;
+    }
+
+    std::unique_ptr<engine::InputScript> script;
+    if (!cl->script.empty()) {
+        auto loaded = engine::InputScript::load(cl->script, error);
+        if (!loaded) {
+            std::fprintf(stderr, "boundary: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::make_unique<engine::InputScript>(std::move(*loaded));
+    }
+
+    engine::EngineConfig config;
+    config.headless = cl->headless;
+    config.fast = cl->fast;
+    config.width = cl->width;
+    config.height = cl->height;
+    config.assetRoot = cl->assetDir;
+    config.dataDir = cl->dataDir;
+    if (cl->seed) config.seed = *cl->seed;
+
+    engine::Engine engine(config);
+    if (!engine.hasWindow()) return 1; // the reason is already logged
+    const std::string defaultScene = app::registerScenes(engine);
+    const std::string scene = cl->scene.empty() ? defaultScene : cl->scene;
+    if (!engine.world.hasScene(scene)) {
+        std::fprintf(stderr, "boundary: no scene named \"%s\"\n", scene.c_str());
+        return 2;
+    }
+    if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
+    if (script) engine.setInputScript(std::move(script));
+    if (!cl->screenshot.empty()) engine.setExitScreenshot(cl->screenshot);
+
+    engine.prefs(); // a damaged settings file is moved aside before the first screen
+    engine.world.loadSceneNow(scene);
+    return engine.run(cl->frames);
+}

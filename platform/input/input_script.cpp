@@ -1,0 +1,191 @@
+#include "platform/input/input_script.h"
+
+#include "platform/app/engine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool parseDouble(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return end == word.c_str() + word.size() && out >= 0.0 && out < 1e9;
+}
+
+bool parseFloats(std::istringstream& in, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string word;
+        double v = 0.0;
+        if (!(in >> word)) return false;
+        char* end = nullptr;
+        v = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() + word.size()) return false;
+        out[i] = static_cast<float>(v);
+    }
+    return true;
+}
+
+} // namespace
+
+glm::vec2 canvasToPixels(glm::vec2 canvas, int screenWidth, int screenHeight) {
+    return {canvas.x * static_cast<float>(screenWidth) / 960.0f,
+            canvas.y * static_cast<float>(screenHeight) / 640.0f};
+}
+
+std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream in(raw);
+        std::string when, verb;
+        if (!(in >> when)) continue; // blank or comment
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why;
+            return std::nullopt;
+        };
+        ScriptEvent e;
+        e.line = number;
+        if (when.size() > 1 && when[0] == 'f') {
+            std::int64_t frame = 0;
+            auto [ptr, ec] = std::from_chars(when.data() + 1, when.data() + when.size(), frame);
+            if (ec != std::errc() || ptr != when.data() + when.size() || frame < 0)
+                return fail("bad frame number \"" + when + "\"");
+            e.byFrame = true;
+            e.frame = frame;
+        } else if (!parseDouble(when, e.seconds)) {
+            return fail("bad time \"" + when + "\" (seconds, or f<frame>)");
+        }
+        if (!(in >> verb)) return fail("missing event after the time");
+        float v[5] = {};
+        if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+            if (!parseFloats(in, v, 2)) return fail(verb + " needs X Y");
+            e.kind = verb == "tap"    ? ScriptEvent::Kind::Tap
+                     : verb == "down" ? ScriptEvent::Kind::Down
+                     : verb == "move" ? ScriptEvent::Kind::Move
+                                      : ScriptEvent::Kind::Up;
+            e.from = e.to = {v[0], v[1]};
+        } else if (verb == "swipe") {
+            if (!parseFloats(in, v, 5)) return fail("swipe needs X1 Y1 X2 Y2 DURATION");
+            if (v[4] < 0.0f) return fail("swipe duration must not be negative");
+            e.kind = ScriptEvent::Kind::Swipe;
+            e.from = {v[0], v[1]};
+            e.to = {v[2], v[3]};
+            e.duration = v[4];
+        } else if (verb == "back") {
+            e.kind = ScriptEvent::Kind::Back;
+        } else if (verb == "quit") {
+            e.kind = ScriptEvent::Kind::Quit;
+        } else if (verb == "screenshot") {
+            if (!(in >> e.file)) return fail("screenshot needs a file name");
+            e.kind = ScriptEvent::Kind::Screenshot;
+        } else {
+            return fail("unknown event \"" + verb + "\"");
+        }
+        std::string extra;
+        if (in >> extra) return fail("unexpected \"" + extra + "\" after " + verb);
+        script.events_.push_back(std::move(e));
+    }
+    // Events run in time order; equal times keep their written order.
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) {
+                         if (a.byFrame && b.byFrame) return a.frame < b.frame;
+                         if (!a.byFrame && !b.byFrame) return a.seconds < b.seconds;
+                         return false;
+                     });
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
+                                             std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto script = parse(text.str(), error);
+    if (!script) error = file.string() + ": " + error;
+    return script;
+}
+
+bool InputScript::due(const ScriptEvent& e, const Engine& engine) const {
+    if (e.byFrame) return engine.time.frameCount >= e.frame;
+    return engine.time.realtimeSinceStartup + 1e-9 >= e.seconds;
+}
+
+bool InputScript::finished() const {
+    return next_ >= events_.size() && !pendingTapUp_ && !swipe_;
+}
+
+void InputScript::begin(const ScriptEvent& e, Engine& engine) {
+    const int w = engine.screenWidth(), h = engine.screenHeight();
+    auto px = [&](glm::vec2 c) { return canvasToPixels(c, w, h); };
+    auto pointer = [&](PointerEvent::Type type, glm::vec2 at) {
+        engine.input.queuePointer(PointerEvent{type, px(at), 0, -1});
+    };
+    switch (e.kind) {
+    case ScriptEvent::Kind::Tap:
+        pointer(PointerEvent::Type::Move, e.from);
+        pointer(PointerEvent::Type::Down, e.from);
+        pendingTapUp_ = e.from; // released on the next frame
+        break;
+    case ScriptEvent::Kind::Down:
+        pointer(PointerEvent::Type::Move, e.from);
+        pointer(PointerEvent::Type::Down, e.from);
+        break;
+    case ScriptEvent::Kind::Move: pointer(PointerEvent::Type::Move, e.from); break;
+    case ScriptEvent::Kind::Up: pointer(PointerEvent::Type::Up, e.from); break;
+    case ScriptEvent::Kind::Swipe:
+        pointer(PointerEvent::Type::Move, e.from);
+        pointer(PointerEvent::Type::Down, e.from);
+        swipe_ = Gesture{e.from, e.to, engine.time.realtimeSinceStartup, e.duration};
+        break;
+    case ScriptEvent::Kind::Back:
+        engine.input.queueKey(Key::Escape, true);
+        engine.input.queueKey(Key::Escape, false);
+        break;
+    case ScriptEvent::Kind::Screenshot: engine.requestScreenshot(e.file); break;
+    case ScriptEvent::Kind::Quit: engine.requestQuit(); break;
+    }
+}
+
+void InputScript::feed(Engine& engine) {
+    const int w = engine.screenWidth(), h = engine.screenHeight();
+    if (pendingTapUp_) {
+        engine.input.queuePointer(
+            PointerEvent{PointerEvent::Type::Up, canvasToPixels(*pendingTapUp_, w, h), 0, -1});
+        pendingTapUp_.reset();
+    }
+    if (swipe_) {
+        const double elapsed = engine.time.realtimeSinceStartup - swipe_->start;
+        const float t = swipe_->duration <= 0.0f
+                            ? 1.0f
+                            : static_cast<float>(std::min(1.0, elapsed / swipe_->duration));
+        const glm::vec2 at = canvasToPixels(glm::mix(swipe_->from, swipe_->to, t), w, h);
+        engine.input.queuePointer(PointerEvent{PointerEvent::Type::Move, at, 0, -1});
+        if (t >= 1.0f) {
+            engine.input.queuePointer(PointerEvent{PointerEvent::Type::Up, at, 0, -1});
+            swipe_.reset();
+        }
+    }
+    while (next_ < events_.size() && due(events_[next_], engine)) {
+        // A new press waits until the previous gesture has let go.
+        const auto kind = events_[next_].kind;
+        const bool presses = kind == ScriptEvent::Kind::Tap || kind == ScriptEvent::Kind::Down ||
+                             kind == ScriptEvent::Kind::Swipe;
+        if (presses && (pendingTapUp_ || swipe_)) break;
+        begin(events_[next_++], engine);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Scripted input: timed taps, drags, swipes, back presses, screenshots and quit, in
+// 960 x 640 canvas coordinates (origin top left), replayed through the same input path
+// as a player's mouse. One event per line:
+//
+//   # comment
+//   0.5 tap 480 320            time in seconds on the loop's clock
+//   f90 down 100 200           or a frame number with a leading f
+//   f95 move 300 200
+//   f100 up 300 200
+//   2.0 swipe 100 300 700 300 0.25   from, to, duration in seconds
+//   3.0 back
+//   3.5 screenshot shots/menu.png
+//   4.0 quit
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+struct ScriptEvent {
+    enum class Kind : int { Tap, Down, Move, Up, Swipe, Back, Screenshot, Quit };
+    Kind kind = Kind::Tap;
+    bool byFrame = false;
+    double seconds = 0.0;
+    std::int64_t frame = 0;
+    glm::vec2 from{0.0f}, to{0.0f};
+    float duration = 0.0f;
+    std::string file;
+    int line = 0;
+};
+
+// Canvas (960 x 640, top-left origin) to window pixels (top-left origin).
+glm::vec2 canvasToPixels(glm::vec2 canvas, int screenWidth, int screenHeight);
+
+class InputScript {
+public:
+    // Returns the script, or none with `error` set to "line N: what is wrong".
+    static std::optional<InputScript> parse(const std::string& text, std::string& error);
+    static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
+
+    // Queues every event that is due on this frame into the engine's input.
+    void feed(Engine& engine);
+    bool finished() const;
+    const std::vector<ScriptEvent>& events() const { return events_; }
+
+private:
+    struct Gesture { // a swipe in progress
+        glm::vec2 from, to;
+        double start;
+        float duration;
+    };
+    bool due(const ScriptEvent& e, const Engine& engine) const;
+    void begin(const ScriptEvent& e, Engine& engine);
+
+    std::vector<ScriptEvent> events_;
+    std::size_t next_ = 0;
+    std::optional<glm::vec2> pendingTapUp_;
+    std::optional<Gesture> swipe_;
+};
+
+} // namespace engine

@@ -1,0 +1,92 @@
+// The game binary as a player or a tool starts it.
+#include "platform/render/texture.h"
+#include "tests/support/run_binary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using testing_support::readFile;
+using testing_support::runBoundary;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--no-such-flag"}, {"--frames", "ten"}, {"--frames"}, {"--seed", "-3"},
+        {"--size", "100"},  {"--frames", "0"},   {"--scene", "nowhere", "--headless"},
+    };
+    for (const auto& args : bad) {
+        const auto r = runBoundary(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+    const auto help = runBoundary({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--state-log"), std::string::npos);
+}
+
+TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {
+    TempDir dir;
+    writeFile(dir / "bad.txt", "# fine\n0.5 tap 10 10\n1.0 tap ten 10\n");
+    const auto r = runBoundary({"--headless", "--script", (dir / "bad.txt").string()});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, HeadlessScreenshotIsWrittenAndIsNotOneColour) {
+    TempDir dir;
+    const auto shot = dir / "out.png";
+    const auto r = runBoundary({"--headless", "--fast", "--frames", "60", "--data-dir",
+                                (dir / "data").string(), "--screenshot", shot.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto image = engine::Texture::load(shot);
+    ASSERT_TRUE(image) << "no PNG written";
+    EXPECT_EQ(image->width(), 960);
+    EXPECT_EQ(image->height(), 640);
+    std::set<std::uint32_t> colours;
+    const auto& px = image->pixels();
+    for (std::size_t i = 0; i + 3 < px.size() && colours.size() < 16; i += 4 * 97)
+        colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
+    EXPECT_GT(colours.size(), 8u) << "the frame is (nearly) a single colour";
+}
+
+TEST(CommandLine, GarbageSettingsFileIsMovedAsideAndTheRunStillSucceeds) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    writeFile(dir / "data" / "settings.db", "this is not a database at all, just words\n");
+    const auto r = runBoundary(
+        {"--headless", "--fast", "--frames", "5", "--data-dir", (dir / "data").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int moved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data"))
+        if (entry.path().filename().string().starts_with("settings.db.corrupt-")) {
+            ++moved;
+            EXPECT_EQ(readFile(entry.path()), "this is not a database at all, just words\n");
+        }
+    EXPECT_EQ(moved, 1) << r.output;
+    EXPECT_NE(r.output.find("settings.db"), std::string::npos) << "no log line about it";
+}
+
+TEST(CommandLine, SameSeedAndScriptGiveTheSameStateLog) {
+    TempDir dir;
+    writeFile(dir / "play.txt",
+              "0.5 tap 480 420\n1.0 tap 480 420\n1.5 swipe 100 100 800 500 0.3\n2.5 quit\n");
+    auto run = [&](const std::string& log) {
+        const auto r = runBoundary({"--headless", "--fast", "--seed", "9", "--data-dir",
+                                    (dir / "data").string(), "--script",
+                                    (dir / "play.txt").string(), "--state-log",
+                                    (dir / log).string()});
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return readFile(dir / log);
+    };
+    const std::string first = run("a.jsonl");
+    const std::string second = run("b.jsonl");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Input: mouse as touch 0, tap counts, and scripted input through the real loop.
+#include "platform/app/engine.h"
+#include "platform/input/input_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Engine;
+using engine::InputScript;
+using engine::PointerEvent;
+using engine::TouchPhase;
+
+engine::EngineConfig noWindow(int w = 960, int h = 640) {
+    engine::EngineConfig c;
+    c.window = false;
+    c.width = w;
+    c.height = h;
+    return c;
+}
+
+// Records what game code would see each frame.
+struct InputSpy : engine::Component {
+    struct Seen {
+        int touches;
+        TouchPhase phase;
+        glm::vec2 position;
+        int tapCount;
+        bool mouseDown, mouseUp, back;
+    };
+    std::vector<Seen> frames;
+    void update() override {
+        const auto& in = engine().input;
+        Seen s{in.touchCount(), TouchPhase::Canceled, {}, 0, in.mouseButtonDown(0),
+               in.mouseButtonUp(0), in.backKeyDown()};
+        if (in.touchCount() > 0) {
+            s.phase = in.touch(0).phase;
+            s.position = in.touch(0).position;
+            s.tapCount = in.touch(0).tapCount;
+        }
+        frames.push_back(s);
+    }
+};
+
+InputScript parseOrFail(const std::string& text) {
+    std::string error;
+    auto script = InputScript::parse(text, error);
+    EXPECT_TRUE(script) << error;
+    return script ? std::move(*script) : InputScript{};
+}
+
+TEST(InputScript, ScriptedTapAtCanvasCentreArrivesAtThePixelCentreOfA1080pScreen) {
+    Engine e(noWindow(1920, 1080));
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    e.setInputScript(std::make_unique<InputScript>(parseOrFail("f1 tap 480 320\n")));
+    for (int i = 0; i < 4; ++i) e.frame();
+    ASSERT_GE(spy.frames.size(), 3u);
+    // Frame 1: began at (960, 540) with the bottom-left origin (1080 - 540 = 540).
+    EXPECT_EQ(spy.frames[0].touches, 1);
+    EXPECT_EQ(spy.frames[0].phase, TouchPhase::Began);
+    EXPECT_EQ(spy.frames[0].position, glm::vec2(960.0f, 540.0f));
+    EXPECT_TRUE(spy.frames[0].mouseDown);
+    EXPECT_EQ(spy.frames[0].tapCount, 1);
+    // Frame 2: the release.
+    EXPECT_EQ(spy.frames[1].phase, TouchPhase::Ended);
+    EXPECT_TRUE(spy.frames[1].mouseUp);
+    // Frame 3: gone.
+    EXPECT_EQ(spy.frames[2].touches, 0);
+    EXPECT_EQ(engine::canvasToPixels({480, 320}, 1920, 1080), glm::vec2(960, 540));
+}
+
+TEST(Input, PressAndReleaseInOneFrameAreSeenOnTwoFramesAndQuickTapsCount) {
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    auto tap = [&] {
+        e.input.queuePointer({PointerEvent::Type::Down, {100, 100}, 0, -1});
+        e.input.queuePointer({PointerEvent::Type::Up, {100, 100}, 0, -1});
+    };
+    tap();
+    e.frame();
+    e.frame();
+    tap(); // within 0.3 s: a double tap
+    e.frame();
+    e.frame();
+    ASSERT_EQ(spy.frames.size(), 4u);
+    EXPECT_EQ(spy.frames[0].phase, TouchPhase::Began);
+    EXPECT_EQ(spy.frames[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(spy.frames[2].phase, TouchPhase::Began);
+    EXPECT_EQ(spy.frames[2].tapCount, 2);
+    EXPECT_EQ(spy.frames[3].tapCount, 2);
+}
+
+TEST(Input, ARealTouchScreenKeepsTheMouseOutOfTheTouches) {
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    e.input.touchScreenPresent = true;
+    e.input.queuePointer({PointerEvent::Type::Down, {10, 10}, 0, -1});
+    e.input.queuePointer({PointerEvent::Type::Down, {50, 600}, 0, 77}); // a finger
+    e.frame();
+    ASSERT_EQ(spy.frames.size(), 1u);
+    EXPECT_EQ(spy.frames[0].touches, 1);
+    EXPECT_EQ(spy.frames[0].position, glm::vec2(50.0f, 40.0f));
+}
+
+TEST(InputScript, BackKeyAndSwipeReachTheGame) {
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    e.setInputScript(std::make_unique<InputScript>(
+        parseOrFail("# a swipe then back\n0.0 swipe 100 320 700 320 0.1\n0.5 back\n")));
+    for (int i = 0; i < 40; ++i) e.frame();
+    std::vector<TouchPhase> phases;
+    float lastX = 0.0f;
+    int backs = 0;
+    for (const auto& s : spy.frames) {
+        if (s.touches) {
+            phases.push_back(s.phase);
+            lastX = s.position.x;
+        }
+        backs += s.back;
+    }
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases.front(), TouchPhase::Began);
+    EXPECT_EQ(phases[1], TouchPhase::Moved);
+    EXPECT_EQ(phases.back(), TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(lastX, 700.0f);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0.5 tap 480\n", "line 1: tap needs X Y"},
+        {"# ok\n\nabc tap 1 2\n", "line 3: bad time"},
+        {"0.1 jump 1 2\n", "line 1: unknown event \"jump\""},
+        {"fx tap 1 2\n", "line 1: bad frame number"},
+        {"1 swipe 0 0 1 1\n", "line 1: swipe needs"},
+        {"1 screenshot\n", "line 1: screenshot needs a file name"},
+        {"1 quit now\n", "line 1: unexpected \"now\""},
+        {"-1 back\n", "line 1: bad time"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " gave: " << error;
+    }
+    std::string error;
+    auto ok = InputScript::parse("f10 down 1 2 # press\n0.25 move 3 4\n1 up 3 4\n2 quit\n", error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(ok->events().size(), 4u);
+}
+
+} // namespace
