@@ -1,0 +1,383 @@
+#include "platform/prefs/settings_file.h"
+
+#include "platform/prefs/corrupt_store.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <limits>
+#include <system_error>
+
+namespace engine::prefs_detail {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* createTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
+    "CHECK (type IN ('int','float','string')), value)";
+
+// A held lock from another process (say sqlite3 open on the file) is waited out briefly;
+// the store runs on the main thread, so never for long.
+constexpr int busyTimeoutMs = 100;
+
+enum class Verdict { Valid, Empty, Corrupt, Unreadable };
+
+struct Inspection {
+    Verdict verdict = Verdict::Unreadable;
+    ValueMap values;
+    std::string reason;
+};
+
+bool isCorruption(int code) {
+    int primary = code & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Inspection failed(sqlite3* db) {
+    Inspection result;
+    result.verdict =
+        isCorruption(sqlite3_extended_errcode(db)) ? Verdict::Corrupt : Verdict::Unreadable;
+    result.reason = describeError(db);
+    return result;
+}
+
+Inspection corrupt(std::string reason) {
+    Inspection result;
+    result.verdict = Verdict::Corrupt;
+    result.reason = std::move(reason);
+    return result;
+}
+
+// Reads one row into `values`; false if the row breaks the table's rules.
+bool readRow(const Statement& rows, ValueMap& values, std::string& reason) {
+    if (rows.columnType(0) != SQLITE_TEXT || rows.columnType(1) != SQLITE_TEXT) {
+        reason = "a row has a key or type that is not text";
+        return false;
+    }
+    std::string key = rows.columnText(0);
+    std::string type = rows.columnText(1);
+    int storage = rows.columnType(2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        std::int64_t number = rows.columnInt(2);
+        if (number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max()) {
+            values.insert_or_assign(std::move(key), static_cast<std::int32_t>(number));
+            return true;
+        }
+    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        values.insert_or_assign(std::move(key), static_cast<float>(rows.columnDouble(2)));
+        return true;
+    } else if (type == "float" && storage == SQLITE_NULL) {
+        // SQLite stores a NaN REAL as NULL, so that is how a saved NaN comes back.
+        values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
+        return true;
+    } else if (type == "string" && storage == SQLITE_TEXT) {
+        values.insert_or_assign(std::move(key), rows.columnText(2));
+        return true;
+    }
+    reason = "row '" + key + "' has type '" + type + "' and a value that does not fit it";
+    return false;
+}
+
+// The columns must be exactly (key TEXT PRIMARY KEY, type, value), in that order.
+bool hasExpectedColumns(sqlite3* db, std::string& reason) {
+    Statement columns(db, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns) return false;
+    const char* expected[] = {"key", "type", "value"};
+    int count = 0;
+    bool matches = true;
+    int result;
+    while ((result = columns.step()) == SQLITE_ROW) {
+        bool isKey = count == 0;
+        matches = matches && count < 3 && columns.columnText(0) == expected[count] &&
+                  (columns.columnInt(2) != 0) == isKey &&
+                  (!isKey || sqlite3_stricmp(columns.columnText(1).c_str(), "TEXT") == 0);
+        ++count;
+    }
+    if (result != SQLITE_DONE) return false;
+    if (!matches || count != 3) {
+        reason = "table prefs does not have the columns (key TEXT PRIMARY KEY, type, value)";
+        return false;
+    }
+    return true;
+}
+
+// Checks the whole file and reads every row, changing nothing.
+Inspection inspect(sqlite3* db) {
+    {
+        Statement check(db, "PRAGMA integrity_check(1)");
+        if (!check) return failed(db);
+        int result = check.step();
+        if (result != SQLITE_ROW) return failed(db);
+        std::string verdict = check.columnText(0);
+        if (verdict != "ok") return corrupt("integrity check failed: " + verdict);
+    }
+
+    Statement schema(db, "SELECT (SELECT count(*) FROM sqlite_schema), "
+                         "(SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE)");
+    if (!schema || schema.step() != SQLITE_ROW) return failed(db);
+    if (schema.columnInt(0) == 0) {
+        Inspection empty;
+        empty.verdict = Verdict::Empty;
+        return empty;
+    }
+    if (schema.columnText(1) != "table") return corrupt("it has no table prefs");
+
+    Inspection result;
+    if (!hasExpectedColumns(db, result.reason)) {
+        if (result.reason.empty()) return failed(db);
+        return corrupt(result.reason);
+    }
+
+    Statement rows(db, "SELECT key, type, value FROM prefs");
+    if (!rows) return failed(db);
+    int step;
+    while ((step = rows.step()) == SQLITE_ROW) {
+        if (!readRow(rows, result.values, result.reason)) return corrupt(result.reason);
+    }
+    if (step != SQLITE_DONE) return failed(db);
+    result.verdict = Verdict::Valid;
+    return result;
+}
+
+struct Attempt {
+    DatabaseHandle db;
+    Inspection inspection;
+};
+
+Attempt openAndInspect(const fs::path& file, bool writable) {
+    Attempt attempt;
+    sqlite3* raw = nullptr;
+    // An immutable read-only open needs no -shm file, so it works in a read-only directory.
+    std::string uri = fileUri(file, writable ? "" : "mode=ro&immutable=1");
+    int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+    int opened = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+    attempt.db.reset(raw);
+    if (opened != SQLITE_OK) {
+        attempt.inspection.reason = describeError(raw);
+        return attempt;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
+    // Closing must not fold a -wal into a file we may still move aside untouched.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    attempt.inspection = inspect(raw);
+    return attempt;
+}
+
+std::optional<ValueMap> valuesIfAbsent(const fs::path& file) {
+    std::error_code error;
+    bool present = fs::exists(fs::symlink_status(file, error));
+    if (error || present) return std::nullopt;
+    return ValueMap{};
+}
+
+std::string readSingleText(sqlite3* db, const char* sql) {
+    Statement statement(db, sql);
+    if (!statement || statement.step() != SQLITE_ROW) return {};
+    return statement.columnText(0);
+}
+
+// Turns an inspected, valid or empty, writable database into a ready store: creates the
+// table if the file was empty and switches to WAL, where a commit survives the process
+// being killed without waiting on fsync (synchronous=NORMAL).
+std::unique_ptr<SettingsFile> finishOpening(Attempt& attempt, std::string& error) {
+    sqlite3* db = attempt.db.get();
+    if (attempt.inspection.verdict == Verdict::Empty && !execute(db, createTableSql)) {
+        error = describeError(db);
+        return nullptr;
+    }
+    // This connection only ever binds 'int', 'float' or 'string' as the type, so it skips
+    // the table's CHECK (still there for other writers): SQLite builds a temporary index
+    // for that IN list on every statement run, which made a 50-key flush take milliseconds.
+    if (readSingleText(db, "PRAGMA journal_mode=WAL") != "wal" ||
+        !execute(db, "PRAGMA synchronous=NORMAL") ||
+        !execute(db, "PRAGMA ignore_check_constraints=ON")) {
+        error = describeError(db);
+        return nullptr;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return SettingsFile::adopt(std::move(attempt.db), error);
+}
+
+std::string quoted(const fs::path& path) {
+    std::string text = "'";
+    text += path.string();
+    text += '\'';
+    return text;
+}
+
+fs::path companion(const fs::path& file, const char* suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+// Reads a store that cannot be written without creating anything next to it. An immutable
+// open needs no -shm file, but it does not see commits still in a -wal file (left by a
+// crash), so such a snapshot is marked incomplete.
+void readSnapshot(const fs::path& file, OpenedStore& result) {
+    Attempt snapshot = openAndInspect(file, false);
+    Verdict verdict = snapshot.inspection.verdict;
+    if (verdict != Verdict::Valid && verdict != Verdict::Empty) {
+        result.values = valuesIfAbsent(file);
+        return;
+    }
+    result.values = std::move(snapshot.inspection.values);
+    std::error_code error;
+    std::uintmax_t walSize = fs::file_size(companion(file, "-wal"), error);
+    result.complete = error || walSize == 0;
+}
+
+bool existsButReadOnly(const fs::path& file) {
+    std::error_code error;
+    return fs::exists(file, error) && access(file.c_str(), W_OK) != 0;
+}
+
+} // namespace
+
+std::string singleLine(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
+    return text;
+}
+
+SettingsFile::SettingsFile(DatabaseHandle db) : db_(std::move(db)) {}
+SettingsFile::~SettingsFile() = default;
+
+std::unique_ptr<SettingsFile> SettingsFile::adopt(DatabaseHandle db, std::string& error) {
+    auto file = std::make_unique<SettingsFile>(std::move(db));
+    if (!file->prepareStatements()) {
+        error = describeError(file->db_.get());
+        return nullptr;
+    }
+    return file;
+}
+
+bool SettingsFile::prepareStatements() {
+    begin_ = Statement(db_.get(), "BEGIN IMMEDIATE");
+    commit_ = Statement(db_.get(), "COMMIT");
+    rollback_ = Statement(db_.get(), "ROLLBACK");
+    upsert_ = Statement(db_.get(), "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, "
+                                   "value = excluded.value");
+    remove_ = Statement(db_.get(), "DELETE FROM prefs WHERE key = ?1");
+    removeAll_ = Statement(db_.get(), "DELETE FROM prefs");
+    return begin_ && commit_ && rollback_ && upsert_ && remove_ && removeAll_;
+}
+
+OpenedStore SettingsFile::open(const fs::path& file) {
+    OpenedStore result;
+    std::error_code dirError;
+    fs::create_directories(file.parent_path(), dirError);
+    if (dirError) {
+        result.values = valuesIfAbsent(file);
+        result.problem = singleLine("cannot create the settings folder " +
+                                    quoted(file.parent_path()) + ": " + dirError.message());
+        return result;
+    }
+
+    // A read-write open of a read-only file would create -wal/-shm files with the same
+    // read-only bits, and they would go on blocking saves after the file itself is fixed.
+    if (existsButReadOnly(file)) {
+        result.problem =
+            singleLine("cannot save settings to " + quoted(file) + ": the file is read-only");
+        readSnapshot(file, result);
+        return result;
+    }
+
+    Attempt attempt = openAndInspect(file, true);
+    std::string movedTo;
+    if (attempt.inspection.verdict == Verdict::Corrupt) {
+        std::string reason = attempt.inspection.reason;
+        attempt.db.reset();
+        std::error_code moveError;
+        fs::path aside =
+            moveCorruptStoreAside(file, utcStamp(std::chrono::system_clock::now()), moveError);
+        if (aside.empty()) {
+            result.problem = singleLine(quoted(file) + " is not a valid settings store (" + reason +
+                                        ") and could not be moved aside: " + moveError.message());
+            return result;
+        }
+        movedTo = quoted(file) + " was not a valid settings store (" + reason + "); moved it to " +
+                  quoted(aside) + " and started with empty settings";
+        result.fresh = true;
+        attempt = openAndInspect(file, true);
+    }
+
+    Verdict verdict = attempt.inspection.verdict;
+    if (verdict == Verdict::Valid || verdict == Verdict::Empty) {
+        result.values = std::move(attempt.inspection.values);
+        std::string error = "the file is read-only";
+        if (sqlite3_db_readonly(attempt.db.get(), "main") == 0) {
+            result.fresh = result.fresh || verdict == Verdict::Empty;
+            result.file = finishOpening(attempt, error);
+        }
+        if (!result.file) {
+            result.fresh = false;
+            result.problem = "cannot save settings to " + quoted(file) + ": " + error;
+        }
+    } else {
+        // Often a read-only folder, where the -shm file that WAL needs cannot be made.
+        result.problem =
+            "cannot open " + quoted(file) + " for saving: " + attempt.inspection.reason;
+        attempt.db.reset();
+        readSnapshot(file, result);
+    }
+    if (!movedTo.empty()) {
+        result.problem = result.problem.empty() ? movedTo : movedTo + "; " + result.problem;
+    }
+    result.problem = singleLine(std::move(result.problem));
+    return result;
+}
+
+std::unique_ptr<SettingsFile> SettingsFile::openInMemory() {
+    sqlite3* raw = nullptr;
+    int opened =
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    DatabaseHandle db(raw);
+    std::string error;
+    if (opened != SQLITE_OK || !execute(raw, createTableSql) ||
+        !execute(raw, "PRAGMA ignore_check_constraints=ON")) {
+        return nullptr;
+    }
+    return adopt(std::move(db), error);
+}
+
+bool SettingsFile::upsert(const std::string& key, const Value& value) {
+    bool bound = upsert_.bindText(1, key);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        bound = bound && upsert_.bindText(2, "int") && upsert_.bindInt(3, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        bound = bound && upsert_.bindText(2, "float") &&
+                upsert_.bindDouble(3, static_cast<double>(*real));
+    } else {
+        bound = bound && upsert_.bindText(2, "string") &&
+                upsert_.bindText(3, std::get<std::string>(value));
+    }
+    return bound && upsert_.run();
+}
+
+bool SettingsFile::commit(const PendingChanges& changes, const ValueMap& values,
+                          std::string& error) {
+    sqlite3* db = db_.get();
+    bool ok = begin_.run();
+    if (ok && changes.clearAll) ok = removeAll_.run();
+    for (auto key = changes.keys.begin(); ok && key != changes.keys.end(); ++key) {
+        auto found = values.find(*key);
+        ok = found == values.end() ? remove_.bindText(1, *key) && remove_.run()
+                                   : upsert(*key, found->second);
+    }
+    if (ok) ok = commit_.run();
+    if (ok) return true;
+
+    error = describeError(db);
+    if (sqlite3_get_autocommit(db) == 0) rollback_.run();
+    return false;
+}
+
+} // namespace engine::prefs_detail
