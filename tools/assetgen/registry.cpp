@@ -57,6 +57,9 @@ void addAllAssets(Registry& registry) {
     addFlagAssets(registry);
     addSpriteSheetAssets(registry);
     addSoundAssets(registry);
+    addMenuScreenAssets(registry);
+    addGameSoundAssets(registry);
+    addContentAssets(registry);
 }
 
 } // namespace assetgen

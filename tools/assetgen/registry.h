@@ -60,6 +60,9 @@ void addTitleAssets(Registry& registry);
 void addFlagAssets(Registry& registry);
 void addSpriteSheetAssets(Registry& registry);
 void addSoundAssets(Registry& registry);
+void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
+void addGameSoundAssets(Registry& registry);   // one WAV per SOUND_CLIP member
+void addContentAssets(Registry& registry);     // content/ files copied in (animation clips)
 
 // Registers all of the above.
 void addAllAssets(Registry& registry);
