@@ -1,0 +1,66 @@
+#pragma once
+// What one pass draws, worked out on the CPU: the renderers that survive culling, sorted
+// (opaque by material and mesh so equal ones merge into one instanced draw; transparent
+// back to front), with the per-instance data of merged renderers packed for upload.
+#include "platform/render/frustum.h"
+#include "platform/render/mesh_renderer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// One instanced draw call.
+struct DrawBatch {
+    Mesh* mesh = nullptr;
+    Material* material = nullptr;
+    bool receiveShadows = true;
+    // Merged MeshRenderers: `count` instances at `streamOffset` bytes of the pass's
+    // instance stream, drawn with an identity model matrix.
+    std::size_t streamOffset = 0;
+    // An InstancedMeshRenderer: its own buffer, drawn with its object's matrix.
+    InstancedMeshRenderer* instanced = nullptr;
+    glm::mat4 model{1.0f};
+    std::size_t count = 0;
+};
+
+// The frame's renderers, looked up once and shared by every pass.
+struct SceneRenderers {
+    std::vector<MeshRenderer*> meshes;
+    std::vector<InstancedMeshRenderer*> instanced;
+};
+
+class DrawList {
+public:
+    enum class Pass { Camera, Shadow };
+
+    // Culls and sorts for a view. The shadow pass takes only shadow casters, and no
+    // transparent ones.
+    void build(const SceneRenderers& scene, const Frustum& frustum, const glm::vec3& eye,
+               std::uint32_t layerMask, Pass pass);
+
+    const std::vector<DrawBatch>& opaque() const { return opaque_; }
+    const std::vector<DrawBatch>& transparent() const { return transparent_; }
+    const std::vector<unsigned char>& instanceStream() const { return stream_; }
+    int visible() const { return visible_; }
+    int culled() const { return culled_; }
+
+private:
+    struct Item {
+        MeshRenderer* single = nullptr;
+        InstancedMeshRenderer* instanced = nullptr;
+        Mesh* mesh = nullptr;
+        Material* material = nullptr;
+        bool receiveShadows = true;
+        float distance = 0.0f;
+    };
+    // Consecutive equal single renderers share one batch.
+    void emit(const std::vector<Item>& items, std::vector<DrawBatch>& out);
+
+    std::vector<Item> opaqueItems_, transparentItems_;
+    std::vector<DrawBatch> opaque_, transparent_;
+    std::vector<unsigned char> stream_;
+    int visible_ = 0, culled_ = 0;
+};
+
+} // namespace engine
