@@ -33,13 +33,13 @@ double bytesPerSecond(int frequency, Uint16 format, int channels) {
 // Sounds the header does not describe (ADPCM without a fact chunk): SDL decodes them,
 // which needs no device.
 std::optional<double> decodedWavDuration(const std::vector<std::uint8_t>& bytes) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return std::nullopt;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    const double rate = bytesPerSecond(spec.freq, spec.format, spec.channels);
+    const double rate = bytesPerSecond(wavFormat.freq, wavFormat.format, wavFormat.channels);
     return rate > 0 ? std::optional(length / rate) : std::nullopt;
 }
 
