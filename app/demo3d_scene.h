@@ -5,11 +5,12 @@ class World;
 
 namespace app {
 
-// A sunny stadium: striped outfield, a marked pitch with two sets of stumps, a ball in
-// flight, a gate over the pitch, stands with a crowd behind the boundary rope, floodlights
-// and two cameras (the broadcast view from behind the bowler, a top view in the corner).
-// Hooks for the other systems, by object name: "Ball", "Gate", "Figure" (an empty anchor
-// on the batting crease), "Main Camera", "Field Camera".
+// The 3D demo: the sunny ground (content/stadium) with fielders, a waving stick-figure
+// batsman on the batting crease playing "AnimationClips/Demo_Wave", a ball leaving the
+// bowler's hand, a gate over the pitch, the broadcast camera from behind the bowler and
+// a top view of the field in the corner. Objects other systems hook onto, by name:
+// "Ball", "Gate", "Figure" (the batsman's root; its Animation plays the clip),
+// "Main Camera", "Field Camera".
 void buildDemo3dScene(engine::World& world);
 
 } // namespace app

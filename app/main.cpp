@@ -2,6 +2,7 @@
 #include "app/scenes.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
+#include "platform/app/standard_systems.h"
 #include "platform/core/log.h"
 #include "platform/input/input_script.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(config);
     if (!engine.hasWindow()) return 1; // the reason is already logged
+    engine::installStandardSystems(engine);
     const std::string defaultScene = app::registerScenes(engine);
     const std::string scene = cl->scene.empty() ? defaultScene : cl->scene;
     if (!engine.world.hasScene(scene)) {

@@ -1,8 +1,10 @@
-// One 960x640 frame of the demo stadium on the software GL, the whole frame (game loop,
-// shadow map, both cameras, GL finished) and the renderer's own CPU time, with the
-// frame's draw calls and triangles. BOUNDARY_BENCH_SCREENSHOT=file.png keeps a picture.
+// One 960x640 frame of the 3D demo ground on the software GL: the whole frame (game loop,
+// animation, shadow map, both cameras, GL finished) and the renderer's own CPU time, p50
+// and p99, with the frame's draw calls and triangles.
+// BOUNDARY_BENCH_SCREENSHOT=file.png keeps a picture of the measured scene.
 #include "app/demo3d_scene.h"
 #include "platform/app/engine.h"
+#include "platform/app/standard_systems.h"
 #include "platform/render/gl.h"
 #include "platform/render/renderer.h"
 
@@ -12,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <vector>
-#include <string>
 
 namespace {
 
@@ -23,7 +24,7 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(i, values.size() - 1)];
 }
 
-void BM_DemoStadiumFrame(benchmark::State& state) {
+void BM_DemoGroundFrame(benchmark::State& state) {
     engine::EngineConfig config;
     config.headless = true;
     config.fast = true;
@@ -35,21 +36,17 @@ void BM_DemoStadiumFrame(benchmark::State& state) {
         state.SkipWithError("no GL window");
         return;
     }
-    auto& renderer = e.addSystem<engine::Renderer>(e);
-    if (!renderer.ready()) {
+    engine::installStandardSystems(e);
+    auto* renderer = e.system<engine::Renderer>();
+    if (!renderer || !renderer->ready()) {
         state.SkipWithError("the renderer's shaders did not build");
         return;
     }
     e.world.registerScene("demo3d", app::buildDemo3dScene);
     e.world.loadSceneNow("demo3d");
-    if (const char* hide = std::getenv("HIDE")) {
-        std::string list = hide;
-        for (auto& o : e.world.objects())
-            if (list.find("," + o->name + ",") != std::string::npos) o->setActive(false);
-    }
-    if (const char* sky = std::getenv("NOSHADOW")) (void)sky, renderer.settings().shadowMapSize = 16;
     if (const char* shot = std::getenv("BOUNDARY_BENCH_SCREENSHOT")) e.requestScreenshot(shot);
-    for (int i = 0; i < 5; ++i) e.frame(); // uploads, first shader runs
+    for (int i = 0; i < 5; ++i)
+        e.frame(); // uploads, first shader runs
     glFinish();
 
     std::vector<double> frameMs, renderMs;
@@ -58,10 +55,11 @@ void BM_DemoStadiumFrame(benchmark::State& state) {
         e.frame();
         glFinish();
         frameMs.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        renderMs.push_back(renderer.stats().cpuMs);
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        renderMs.push_back(renderer->stats().cpuMs);
     }
-    const engine::RenderStats& s = renderer.stats();
+    const engine::RenderStats& s = renderer->stats();
     state.counters["frame_ms_p50"] = percentile(frameMs, 0.5);
     state.counters["frame_ms_p99"] = percentile(frameMs, 0.99);
     state.counters["render_cpu_ms_p50"] = percentile(renderMs, 0.5);
@@ -70,7 +68,7 @@ void BM_DemoStadiumFrame(benchmark::State& state) {
     state.counters["shadow_draw_calls"] = s.shadowDrawCalls;
     state.counters["triangles"] = static_cast<double>(s.triangles);
 }
-BENCHMARK(BM_DemoStadiumFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoGroundFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -102,8 +102,9 @@ void setGameData(GameData& data, engine::Prefs& prefs, GameManagerStartupFields&
     manager.isBackview = storedCamera != 1;
     manager.controlCount =
         std::clamp(prefs.getInt("controlCount"), 0, static_cast<int>(data.Control.size()) - 1);
-    manager.soundCount = prefs.getInt("soundON") == 1;
-    manager.commentraryCount = prefs.getInt("commentaryON") == 1;
+    // A damaged switch value reads as the nearer of off (0) and on (1).
+    manager.soundCount = std::clamp(prefs.getInt("soundON"), 0, 1) == 1;
+    manager.commentraryCount = std::clamp(prefs.getInt("commentaryON"), 0, 1) == 1;
     if (context.setSoundMode) context.setSoundMode(manager.soundCount);
     if (context.setCommentaryMode) context.setCommentaryMode(manager.commentraryCount);
 

@@ -39,7 +39,7 @@ std::uint64_t layoutKey(std::string_view text, int pixelSize, float wrapWidth) {
 std::shared_ptr<Font> Font::load(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
-    std::shared_ptr<Font> font(new Font()); // private constructor: make_shared cannot reach it
+    auto font = std::make_shared<Font>(Private{});
     font->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     font->name_ = file.stem().string();
     if (!font->session_.ok() || font->data_.empty()) return nullptr;

@@ -28,7 +28,13 @@ struct FontMetrics {
 };
 
 class Font {
+    struct Private {
+        explicit Private() = default;
+    };
+
 public:
+    // Only load() can name the key, so fonts are always made by it.
+    explicit Font(Private) {}
     // None when the file is missing or is not a font.
     static std::shared_ptr<Font> load(const std::filesystem::path& file);
     Font(const Font&) = delete;
@@ -71,7 +77,6 @@ private:
         std::unordered_map<char32_t, Glyph> others;
     };
 
-    Font() = default;
     Face* face(int pixelSize);
     const Glyph& glyph(Face& face, char32_t codepoint);
     Glyph rasterise(Face& face, char32_t codepoint);

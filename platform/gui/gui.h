@@ -6,7 +6,12 @@
 // Input: a button becomes hot when the pointer goes down on it and fires on the pass
 // whose event is the release over the same control; a repeat button reports true on
 // every pass while it is held. While `enabled` is false controls still draw (dimmed)
-// but never react. Drawing is recorded during the repaint pass, sorted by depth (lower
+// but never react. A press goes to one control only: the topmost under the pointer
+// (lowest depth; at equal depth the one called last, as it was drawn over the others),
+// chosen when the press's pass ends; a window's body takes presses that miss its
+// controls. Controls are told apart by their place in the call order.
+//
+// Drawing is recorded during the repaint pass, sorted by depth (lower
 // depth on top, like a stack of sheets seen from above) and drawn with one sprite batch
 // at the end of the pass; without a window the commands are still recorded, so tests can
 // read what a screen drew.
@@ -131,6 +136,7 @@ public:
 
 private:
     struct Impl;
+    friend struct GuiOps; // the helpers the controls and the drawing share
     Engine& engine_;
     GuiEvent event_;
     std::vector<GuiDrawCommand> lastRepaint_;

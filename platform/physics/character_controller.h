@@ -16,7 +16,7 @@ constexpr bool hasFlag(CollisionFlags set, CollisionFlags f) {
 }
 
 class CharacterController : public Collider {
-public:
+  public:
     // `height` is end to end, caps included; the capsule stands on the object's origin
     // plus center().
     explicit CharacterController(float radius = 0.5f, float height = 2.0f)
@@ -44,12 +44,12 @@ public:
     // What the last move actually covered, per second of this frame.
     glm::vec3 velocity() const { return velocity_; }
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
     glm::quat shapeRotation() const override { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
     bool standsAlone() const override { return true; }
 
-private:
+  private:
     float radius_;
     float height_;
     float skinWidth_ = 0.02f;

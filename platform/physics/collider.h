@@ -28,7 +28,7 @@ struct ColliderState;
 } // namespace detail
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -54,7 +54,7 @@ public:
     void onDisable() final;
     void onDestroy() final;
 
-protected:
+  protected:
     // The Bullet shape at the given world scale, centred on the collider's origin.
     virtual std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const = 0;
     // The shape's orientation in the world (the character controller stays upright).
@@ -64,7 +64,7 @@ protected:
     // A size or orientation setting changed: rebuild the shape.
     void shapeChanged();
 
-private:
+  private:
     friend struct detail::Access;
     std::unique_ptr<detail::ColliderState> state_;
     glm::vec3 center_{0.0f};

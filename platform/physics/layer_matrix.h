@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayerMatrix {
-public:
+  public:
     LayerMatrix() { rows_.fill(kAllLayers); }
 
     void set(int a, int b, bool collide) {
@@ -23,13 +23,15 @@ public:
             rows_[b] &= ~layerBit(a);
         }
     }
-    bool collides(int a, int b) const { return (rows_[clampLayer(a)] & layerBit(clampLayer(b))) != 0; }
+    bool collides(int a, int b) const {
+        return (rows_[clampLayer(a)] & layerBit(clampLayer(b))) != 0;
+    }
     // The layers that layer `a` touches, as a mask.
     std::uint32_t mask(int a) const { return rows_[clampLayer(a)]; }
 
     static int clampLayer(int layer) { return std::clamp(layer, 0, 31); }
 
-private:
+  private:
     std::array<std::uint32_t, 32> rows_{};
 };
 

@@ -13,7 +13,9 @@ class Rigidbody;
 
 // Layer masks: bit n stands for GameObject::layer n.
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
-constexpr std::uint32_t layerBit(int layer) { return 1u << (static_cast<unsigned>(layer) & 31u); }
+constexpr std::uint32_t layerBit(int layer) {
+    return 1u << (static_cast<unsigned>(layer) & 31u);
+}
 
 enum class ForceMode {
     Force,          // newtons, spread over the next step (mass matters)
@@ -38,7 +40,7 @@ struct PhysicMaterial {
 
 struct ContactPoint {
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f}; // from the other collider towards this one
+    glm::vec3 normal{0.0f};  // from the other collider towards this one
     float separation = 0.0f; // negative when the shapes overlap
     Collider* thisCollider = nullptr;
     Collider* otherCollider = nullptr;
@@ -46,10 +48,10 @@ struct ContactPoint {
 
 // What onCollisionEnter/Stay/Exit receive; the pointers are valid during the callback only.
 struct Collision {
-    Collider* collider = nullptr;      // the other collider
-    Rigidbody* rigidbody = nullptr;    // the other collider's rigidbody, if it has one
-    GameObject* gameObject = nullptr;  // the other collider's object
-    Collider* thisCollider = nullptr;  // which of this side's colliders touched
+    Collider* collider = nullptr;       // the other collider
+    Rigidbody* rigidbody = nullptr;     // the other collider's rigidbody, if it has one
+    GameObject* gameObject = nullptr;   // the other collider's object
+    Collider* thisCollider = nullptr;   // which of this side's colliders touched
     std::vector<ContactPoint> contacts; // empty on exit
     // The other side's velocity minus this side's, taken before the step that made the
     // contact: a ball dropping onto the pitch sees it coming up at it.

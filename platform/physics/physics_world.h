@@ -4,15 +4,19 @@
 //
 // Each fixed step (0.02 s of scaled time; none while the time scale is 0):
 //  1. Transforms game code changed since the last step go into Bullet (teleports for
-//     dynamic bodies and scenery, moves for kinematic bodies), then Bullet steps once;
-//  2. dynamic bodies' poses are written back to their Transforms;
-//  3. every moving body's colliders are swept from where they were to where they are now,
-//     so a ball crossing several thin triggers in one step enters and leaves each of them,
-//     in the order it met them;
-//  4. afterFixedStep hands the queued contacts and trigger events to the components of
+//     dynamic bodies and scenery, moves for kinematic bodies); a body new to the world is
+//     placed where its Transform says;
+//  2. Bullet steps, in up to 32 equal parts while a fast body has something solid
+//     ahead (each part moves it no more than half its thinnest extent), so it neither
+//     passes through a wall nor loses its bounce;
+//  3. dynamic bodies' poses are written back to their Transforms;
+//  4. every moving body's colliders are swept along the path they took through the step
+//     (from where they were, through each part), so a ball crossing several thin
+//     triggers in one step enters and leaves each of them, in the order it met them;
+//  5. afterFixedStep hands the queued contacts and trigger events to the components of
 //     both objects (and of a child collider's Rigidbody object). No game code runs inside
-//     Bullet. Like the engine this game was designed on, disabled components still hear
-//     these callbacks; a collider that was disabled or destroyed never does again.
+//     Bullet. Disabled components still hear these callbacks: only the colliders count,
+//     and a collider that was disabled or destroyed never raises one again.
 #include "platform/app/engine.h"
 #include "platform/physics/physics_types.h"
 
@@ -30,7 +34,7 @@ struct Access;
 } // namespace detail
 
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -67,7 +71,7 @@ public:
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
 
-private:
+  private:
     friend struct detail::Access;
     std::unique_ptr<detail::PhysicsWorldImpl> impl_;
 };

@@ -7,35 +7,35 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f)) : size_(size) {}
     const glm::vec3& size() const { return size_; }
     void setSize(const glm::vec3& size);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     glm::vec3 size_;
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     explicit SphereCollider(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
     void setRadius(float radius);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     float radius_;
 };
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     // `height` is end to end, caps included.
     explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis direction = Axis::Y)
         : radius_(radius), height_(height), direction_(direction) {}
@@ -46,10 +46,10 @@ public:
     void setHeight(float height);
     void setDirection(Axis direction);
 
-protected:
+  protected:
     std::unique_ptr<btCollisionShape> buildShape(const glm::vec3& scale) const override;
 
-private:
+  private:
     float radius_;
     float height_;
     Axis direction_;

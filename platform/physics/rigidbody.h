@@ -1,7 +1,8 @@
 #pragma once
 // A body the physics world moves: gravity, forces, contacts. It takes the colliders on its
 // object and on child objects (that have no Rigidbody of their own) as one compound shape;
-// its centre of mass is the object's origin.
+// its centre of mass is the object's origin. Which layers its solid shapes touch follows
+// the body's object's layer; each trigger keeps its own object's layer.
 //
 // Moving it:
 //  - velocity and forces: integrated each step, swept so fast bodies miss no trigger or wall;
@@ -46,7 +47,7 @@ constexpr bool hasConstraint(RigidbodyConstraints set, RigidbodyConstraints c) {
 }
 
 class Rigidbody : public Component {
-public:
+  public:
     static constexpr float kTeleportDistance = 3.0f;
 
     explicit Rigidbody(float mass = 1.0f);
@@ -76,7 +77,9 @@ public:
                             ForceMode mode = ForceMode::Force);
     void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
-    bool freezeRotation() const { return hasConstraint(constraints_, RigidbodyConstraints::FreezeRotation); }
+    bool freezeRotation() const {
+        return hasConstraint(constraints_, RigidbodyConstraints::FreezeRotation);
+    }
     void setFreezeRotation(bool freeze);
     RigidbodyConstraints constraints() const { return constraints_; }
     void setConstraints(RigidbodyConstraints constraints);
@@ -95,8 +98,9 @@ public:
     void sleep();
     void wakeUp();
 
-    // Continuous collision against solid colliders (on by default): a body moving further
-    // than about half its thickness in a step is swept so it cannot pass through a wall.
+    // Continuous collision against solid colliders (on by default): while a body moves
+    // further than half its thinnest extent in a step, the world steps in smaller parts
+    // so it cannot pass through a wall.
     bool continuousCollision() const { return continuous_; }
     void setContinuousCollision(bool on);
 
@@ -104,7 +108,7 @@ public:
     void onDisable() final;
     void onDestroy() final;
 
-private:
+  private:
     friend struct detail::Access;
     void applyToBody();     // mass, gravity, axis locks, CCD onto the Bullet body
     void applyActivation(); // sleeping or not

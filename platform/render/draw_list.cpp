@@ -45,8 +45,12 @@ void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const 
                      r->castShadows, r->worldBounds());
 
     std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-        return std::make_tuple(a.material->queue(), a.material, a.mesh, a.receiveShadows) <
-               std::make_tuple(b.material->queue(), b.material, b.mesh, b.receiveShadows);
+        // Creation order, not addresses: the same scene draws in the same order every run,
+        // so surfaces at equal depth always resolve the same way.
+        return std::make_tuple(a.material->queue(), a.material->serial, a.mesh->serial(),
+                               a.receiveShadows) <
+               std::make_tuple(b.material->queue(), b.material->serial, b.mesh->serial(),
+                               b.receiveShadows);
     });
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) {
@@ -72,8 +76,8 @@ void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out)
             out.push_back(b);
             continue;
         }
-        const bool joins = !out.empty() && !out.back().instanced &&
-                           out.back().mesh == item.mesh && out.back().material == item.material &&
+        const bool joins = !out.empty() && !out.back().instanced && out.back().mesh == item.mesh &&
+                           out.back().material == item.material &&
                            out.back().receiveShadows == item.receiveShadows;
         if (!joins) {
             DrawBatch b;

@@ -1,8 +1,14 @@
 #include "platform/render/material.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+std::uint64_t nextRenderSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 void Material::setSpriteCell(int column, int row, int columns, int rows) {
     columns = std::max(1, columns);

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ enum class BlendMode : int {
     Additive = 2, // glows (floodlight flares), also in the transparent queue
 };
 
+// Numbers renderable resources in the order they were made. Draws sort by it rather
+// than by address, so the same scene draws in the same order on every run.
+std::uint64_t nextRenderSerial();
+
 namespace render_queue {
 constexpr int kOpaque = 2000;
 constexpr int kTransparent = 3000; // this and above draw after the sky, back to front
@@ -24,19 +29,20 @@ constexpr int kTransparent = 3000; // this and above draw after the sky, back to
 
 struct Material {
     std::string name;
-    glm::vec4 color{1.0f};          // multiplies the texture and the vertex colours
-    TexturePtr texture;             // none: plain colour
+    glm::vec4 color{1.0f}; // multiplies the texture and the vertex colours
+    TexturePtr texture;    // none: plain colour
     // uv * scale + offset, with uv (0, 0) at the image's bottom left: tiling, sheet cells.
     glm::vec2 textureScale{1.0f};
     glm::vec2 textureOffset{0.0f};
-    bool lit = true;                // false: colour as is (lines, sky props, UI in 3D)
+    bool lit = true; // false: colour as is (lines, sky props, UI in 3D)
     BlendMode blend = BlendMode::Opaque;
-    glm::vec3 emissive{0.0f};       // added after lighting (floodlight heads)
-    float specular = 0.15f;         // strength of the sun's highlight
+    glm::vec3 emissive{0.0f}; // added after lighting (floodlight heads)
+    float specular = 0.15f;   // strength of the sun's highlight
     float shininess = 24.0f;
-    bool doubleSided = false;       // no back-face culling (flags, thin boards)
+    bool doubleSided = false; // no back-face culling (flags, thin boards)
     bool fog = true;
-    int renderQueue = -1;           // -1: from the blend mode
+    int renderQueue = -1;                      // -1: from the blend mode
+    std::uint64_t serial = nextRenderSerial(); // the draw order among equal queues
 
     int queue() const {
         if (renderQueue >= 0) return renderQueue;

@@ -1,5 +1,7 @@
 #include "platform/render/mesh.h"
 
+#include "platform/render/material.h"
+
 #include "platform/render/gl.h"
 
 #include <SDL.h>
@@ -32,7 +34,8 @@ void MeshData::append(const MeshData& other, const glm::mat4& transform) {
     if (uvs.empty() && !other.uvs.empty()) uvs.assign(positions.size(), glm::vec2(0.0f));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(glm::vec3(transform * glm::vec4(other.positions[i], 1.0f)));
-        if (i < other.normals.size()) normals.push_back(glm::normalize(normalMatrix * other.normals[i]));
+        if (i < other.normals.size())
+            normals.push_back(glm::normalize(normalMatrix * other.normals[i]));
         if (!uvs.empty()) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0.0f));
         if (!colors.empty())
             colors.push_back(i < other.colors.size() ? other.colors[i] : glm::vec4(1.0f));
@@ -53,7 +56,8 @@ void MeshData::computeNormals() {
         const glm::vec3& b = positions[indices[i + 1]];
         const glm::vec3& c = positions[indices[i + 2]];
         const glm::vec3 n = glm::cross(b - a, c - a); // length = twice the area
-        for (int k = 0; k < 3; ++k) normals[indices[i + k]] += n;
+        for (int k = 0; k < 3; ++k)
+            normals[indices[i + k]] += n;
     }
     for (glm::vec3& n : normals) {
         const float len = glm::length(n);
@@ -61,7 +65,9 @@ void MeshData::computeNormals() {
     }
 }
 
-void MeshData::setColor(const glm::vec4& color) { colors.assign(positions.size(), color); }
+void MeshData::setColor(const glm::vec4& color) {
+    colors.assign(positions.size(), color);
+}
 
 Bounds MeshData::bounds() const {
     Bounds b;
@@ -97,8 +103,9 @@ std::shared_ptr<Mesh> Mesh::create(MeshData data, std::string name, std::string*
 }
 
 Mesh::Mesh(MeshData data, std::string name)
-    : data_(std::move(data)), name_(std::move(name)), bounds_(data_.bounds()),
-      vertexCount_(data_.positions.size()), indexCount_(data_.indices.size()) {}
+    : data_(std::move(data)), name_(std::move(name)), serial_(nextRenderSerial()),
+      bounds_(data_.bounds()), vertexCount_(data_.positions.size()),
+      indexCount_(data_.indices.size()) {}
 
 Mesh::~Mesh() {
     // At shutdown the context may already be gone, and its objects with it.
@@ -116,7 +123,8 @@ void Mesh::upload() {
         v.normal = data_.normals[i];
         v.uv = data_.uvs.empty() ? glm::vec2(0.0f) : data_.uvs[i];
         const glm::vec4 c = data_.colors.empty() ? glm::vec4(1.0f) : data_.colors[i];
-        for (int k = 0; k < 4; ++k) v.color[k] = toByte(c[k]);
+        for (int k = 0; k < 4; ++k)
+            v.color[k] = toByte(c[k]);
     }
     GLuint vao = 0, buffers[2] = {0, 0};
     glGenVertexArrays(1, &vao);
@@ -138,7 +146,8 @@ void Mesh::upload() {
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
                           offset(offsetof(PackedVertex, position)));
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(PackedVertex, normal)));
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(kUv);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(PackedVertex, uv)));
     glEnableVertexAttribArray(kColor);

@@ -24,9 +24,9 @@ struct Bounds {
 
 struct MeshData {
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;   // one per position; empty: computed by Mesh::create
-    std::vector<glm::vec2> uvs;       // one per position, or empty (all zero)
-    std::vector<glm::vec4> colors;    // one per position, or empty (all white)
+    std::vector<glm::vec3> normals;     // one per position; empty: computed by Mesh::create
+    std::vector<glm::vec2> uvs;         // one per position, or empty (all zero)
+    std::vector<glm::vec4> colors;      // one per position, or empty (all white)
     std::vector<std::uint32_t> indices; // three per triangle
 
     std::size_t vertexCount() const { return positions.size(); }
@@ -44,15 +44,18 @@ struct MeshData {
 };
 
 class Mesh {
-public:
+  public:
     // Checks the data (see MeshData::validate); none and `error` set when it is wrong.
-    static std::shared_ptr<Mesh> create(MeshData data, std::string name, std::string* error = nullptr);
+    static std::shared_ptr<Mesh> create(MeshData data, std::string name,
+                                        std::string* error = nullptr);
 
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
 
     const std::string& name() const { return name_; }
+    // Creation order (see nextRenderSerial): the draw order among equal materials.
+    std::uint64_t serial() const { return serial_; }
     const Bounds& bounds() const { return bounds_; }
     std::size_t vertexCount() const { return vertexCount_; }
     std::size_t triangleCount() const { return indexCount_ / 3; }
@@ -69,12 +72,13 @@ public:
     static constexpr unsigned kInstanceModel = 4; // 4 slots: 4..7
     static constexpr unsigned kInstanceColor = 8;
 
-private:
+  private:
     Mesh(MeshData data, std::string name);
     void upload();
 
     MeshData data_;
     std::string name_;
+    std::uint64_t serial_;
     Bounds bounds_;
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;

@@ -54,7 +54,9 @@ std::uint8_t toByte(float v) {
 
 } // namespace
 
-SpriteBatch::SpriteBatch() { vertices_.reserve(static_cast<std::size_t>(kMaxQuadsPerDraw) * 4); }
+SpriteBatch::SpriteBatch() {
+    vertices_.reserve(static_cast<std::size_t>(kMaxQuadsPerDraw) * 4);
+}
 
 SpriteBatch::~SpriteBatch() {
     if (!SDL_GL_GetCurrentContext()) return; // the context went first; so did its objects
@@ -78,10 +80,9 @@ bool SpriteBatch::ensureGpu() {
     std::vector<std::uint16_t> indices(static_cast<std::size_t>(kMaxQuadsPerDraw) * 6);
     for (int q = 0; q < kMaxQuadsPerDraw; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);
-        const std::uint16_t quad[6] = {base, static_cast<std::uint16_t>(base + 1),
-                                       static_cast<std::uint16_t>(base + 2), base,
-                                       static_cast<std::uint16_t>(base + 2),
-                                       static_cast<std::uint16_t>(base + 3)};
+        const std::uint16_t quad[6] = {
+            base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+            base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)};
         std::copy(std::begin(quad), std::end(quad), indices.begin() + q * 6);
     }
     glGenVertexArrays(1, &vao_);
@@ -93,9 +94,8 @@ bool SpriteBatch::ensureGpu() {
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(sizeof(Vertex) * kMaxQuadsPerDraw * 4), nullptr,
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * kMaxQuadsPerDraw * 4),
+                 nullptr, GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -123,6 +123,10 @@ bool SpriteBatch::begin(int targetWidth, int targetHeight) {
     targetHeight_ = std::max(1, targetHeight);
     active_ = ensureGpu();
     if (!active_) return false;
+    // Whatever the 3D passes left bound (a shadow map target, a depth-only colour mask),
+    // sprites go to the screen in full colour.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glViewport(0, 0, targetWidth_, targetHeight_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -142,7 +146,9 @@ void SpriteBatch::setClip(const SpriteClip& clip) {
     pendingClip_ = clip;
 }
 
-void SpriteBatch::clearClip() { pendingClipOn_ = false; }
+void SpriteBatch::clearClip() {
+    pendingClipOn_ = false;
+}
 
 void SpriteBatch::draw(Texture& texture, glm::vec2 position, glm::vec2 size, glm::vec2 uv0,
                        glm::vec2 uv1, const glm::vec4& color, SpriteBlend blend) {
@@ -193,8 +199,8 @@ void SpriteBatch::flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * kMaxQuadsPerDraw * 4),
                  nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6),
-                   GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
     ++drawCalls_;
     vertices_.clear();
 }

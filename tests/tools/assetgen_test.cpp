@@ -237,15 +237,15 @@ TEST_F(AssetgenTest, PicturesLoadAtTheirSizes) {
         {"TEXTURES/RZ_TEX_COMMON_BG", 960, 640},
         {"TEXTURES/TEX_BG_LOADING", 960, 640},
         {"TEXTURES/DEMO_BG", 960, 640},
-        {"TEXTURES/RZ_BTN_COMMON_BUTTON_NORMAL", 256, 80},
-        {"TEXTURES/RZ_BTN_COMMON_BUTTON_ACTIVE", 256, 80},
-        {"TEXTURES/BTN_YES_NORMAL", 200, 80},
-        {"TEXTURES/BTN_YES_ACTIVE", 200, 80},
-        {"TEXTURES/BTN_NO_NORMAL", 200, 80},
-        {"TEXTURES/BTN_NO_ACTIVE", 200, 80},
-        {"TEXTURES/BTN_BACK_NORMAL", 96, 96},
-        {"TEXTURES/BTN_BACK_ACTIVE", 96, 96},
-        {"TEXTURES/RZ_TEX_GAMENAME", 800, 340},
+        {"TEXTURES/RZ_BTN_COMMON_BUTTON_NORMAL", 512, 160},
+        {"TEXTURES/RZ_BTN_COMMON_BUTTON_ACTIVE", 512, 160},
+        {"TEXTURES/BTN_YES_NORMAL", 304, 136},
+        {"TEXTURES/BTN_YES_ACTIVE", 304, 136},
+        {"TEXTURES/BTN_NO_NORMAL", 304, 136},
+        {"TEXTURES/BTN_NO_ACTIVE", 304, 136},
+        {"TEXTURES/BTN_BACK_NORMAL", 326, 136},
+        {"TEXTURES/BTN_BACK_ACTIVE", 326, 136},
+        {"TEXTURES/RZ_TEX_GAMENAME", 1086, 506},
         {"TEXTURES/RZ_FLAGS_CHENNAI", 128, 80},
         {"TEXTURES/RZ_FLAGS_MUMBAI", 128, 80},
         {"TEXTURES/TEX_SAMPLE_SHEET", 192, 192},
@@ -295,8 +295,8 @@ TEST_F(AssetgenTest, SoundsAreAudibleMonoPcm) {
         double minSeconds, maxSeconds;
     };
     const Expected sounds[] = {
-        {"SOUNDS/BUTTON_CLICK", 44100, 0.02, 0.3},    {"SOUNDS/CROWD_LOOP", 44100, 8.0, 10.0},
-        {"SOUNDS/MENU_MUSIC", 44100, 7.0, 10.0},      {"SOUNDS/WIN_STING", 44100, 1.0, 4.0},
+        {"SOUNDS/BUTTON_CLICK", 44100, 0.02, 0.3},    {"SOUNDS/CROWD_MEDIUM", 22050, 8.0, 10.0},
+        {"SOUNDS/MAIN_MENU", 44100, 7.0, 17.0},       {"SOUNDS/YOU_WIN", 44100, 1.0, 4.0},
         {"SOUNDS/COMMENTARY_INTRO", 22050, 1.0, 5.0},
     };
     for (const auto& want : sounds) {
@@ -315,7 +315,7 @@ TEST_F(AssetgenTest, SoundsAreAudibleMonoPcm) {
 }
 
 TEST_F(AssetgenTest, LoopsWrapAroundWithoutAClick) {
-    for (const char* path : {"SOUNDS/CROWD_LOOP", "SOUNDS/MENU_MUSIC"}) {
+    for (const char* path : {"SOUNDS/CROWD_MEDIUM", "SOUNDS/MAIN_MENU"}) {
         Wav wav;
         std::string why;
         ASSERT_TRUE(readWav(shipped_ / (std::string(path) + ".wav"), wav, why)) << why;
@@ -379,12 +379,17 @@ TEST_F(AssetgenTest, ForceRedoesEverythingAndOnlyNarrowsIt) {
     ProcessResult narrow = runAssetgen({"--out", out.string(), "--force", "--only", "SOUNDS/"});
     ASSERT_EQ(narrow.exitCode, 0) << narrow.output;
     auto rewritten = rewrittenSince(out, std::chrono::minutes(30));
-    EXPECT_EQ(rewritten.size(), 5u);
+    size_t sounds = 0;
+    for (const auto& f : filesUnder(shipped_ / "SOUNDS"))
+        sounds += f.extension() == ".wav";
+    EXPECT_EQ(rewritten.size(), sounds);
     for (const auto& f : rewritten)
         EXPECT_TRUE(f.starts_with("SOUNDS/")) << f;
 
     backdate(out);
-    ProcessResult all = runAssetgen({"--out", out.string(), "--force"});
+    // With the content folder the build passes, so the copied content files count too.
+    ProcessResult all = runAssetgen({"--out", out.string(), "--force", "--content",
+                                     (fs::path(BOUNDARY_SOURCE_DIR) / "content").string()});
     ASSERT_EQ(all.exitCode, 0) << all.output;
     EXPECT_EQ(rewrittenSince(out, std::chrono::minutes(30)).size(), filesUnder(out).size() - 1);
 }

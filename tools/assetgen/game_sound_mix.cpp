@@ -57,8 +57,8 @@ Sound resampled(const Sound& sound, int rate) {
         for (long long j = base - kTaps + 1; j <= base + kTaps; ++j) {
             if (j < 0 || j >= n) continue;
             double x = (centre - double(j)) * cutoff;
-            double sinc = std::abs(x) < 1e-9 ? 1.0
-                                             : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            double sinc =
+                std::abs(x) < 1e-9 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
             double w = (centre - double(j)) / (kTaps / cutoff);
             double window = std::abs(w) < 1.0 ? 0.5 + 0.5 * std::cos(std::numbers::pi * w) : 0.0;
             sum += sound.samples[size_t(j)] * sinc * window * cutoff;
@@ -74,6 +74,14 @@ void padTail(Sound& sound, double seconds) {
 
 void levelToPeak(Sound& sound, float peakDb) {
     normalize(sound, dbToGain(peakDb));
+}
+
+void levelOneShot(Sound& sound) {
+    levelToPeak(sound);
+    const float rms = rmsOf(sound), most = dbToGain(kOneShotMaxRmsDb);
+    if (rms > most)
+        for (float& v : sound.samples)
+            v *= most / rms;
 }
 
 void levelToRms(Sound& sound, float rmsDb, float ceilingDb) {

@@ -21,8 +21,13 @@ Sound resampled(const Sound& sound, int rate);
 // Appends silence, for reverb tails.
 void padTail(Sound& sound, double seconds);
 
+inline constexpr float kOneShotMaxRmsDb = -14.0f;
+
 // Scales so the loudest sample sits at `peakDb`.
 void levelToPeak(Sound& sound, float peakDb = kOneShotPeakDb);
+// A one-shot's level: its peak at -1 dBFS, unless that would make a dense sound (a
+// buzzer, a sweep) louder than kOneShotMaxRmsDb; then it sits at that loudness instead.
+void levelOneShot(Sound& sound);
 // Scales to `rmsDb`, then rounds off anything above `ceilingDb` with a soft knee, so a
 // dense bed can be loud without clipping. Sample by sample, so a loop stays seamless.
 void levelToRms(Sound& sound, float rmsDb = kBedRmsDb, float ceilingDb = kOneShotPeakDb);

@@ -1,11 +1,13 @@
 #include "tools/assetgen/game_sound_voice.h"
 
+#include "tools/assetgen/game_sound_crowd.h"
 #include "tools/assetgen/game_sound_mix.h"
 #include "tools/assetgen/params.h"
 #include "tools/assetgen/synth.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
@@ -127,6 +129,39 @@ std::string describe(const SpeechVoice& voice) {
     return Params()("voice", voice.voice)("wpm", voice.wordsPerMinute)("pitch", voice.pitch)(
                "amplitude", voice.amplitude)
         .str();
+}
+
+Sound makeCommentary(const CommentaryLine& line) {
+    constexpr double kLead = 0.15; // the crowd is there a moment before the voice
+    Sound voice = speak(line.text, line.voice, CommentaryLine::kRate);
+    addRoomTone(voice, line.room, line.seed);
+    Sound out = Sound::silence(kLead, CommentaryLine::kRate);
+    mixIn(out, voice, kLead);
+
+    CrowdStyle crowd;
+    crowd.seconds = out.seconds() + 0.2;
+    crowd.sampleRate = CommentaryLine::kRate;
+    crowd.loop = false;
+    crowd.riseSeconds = line.cheer ? 0.35f : 0.1f;
+    crowd.fallSeconds = std::min(1.2f, float(crowd.seconds) * 0.4f);
+    crowd.voicesPerSecond = line.cheer ? 80.0f : 35.0f;
+    crowd.pitchHigh = line.cheer ? 340.0f : 240.0f;
+    crowd.clapsPerSecond = line.cheer ? 18.0f : 0.0f;
+    crowd.whistlesPerSecond = line.cheer ? 1.0f : 0.0f;
+    crowd.seed = line.seed * 31u + 7u;
+    Sound bed = makeCrowd(crowd);
+    const float bedPeak = peakOf(bed);
+    if (bedPeak > 0.0f) mixIn(out, bed, 0.0, dbToGain(line.crowdDb) * peakOf(voice) / bedPeak);
+    fadeEdges(out, 0.02, 0.15);
+    levelToPeak(out);
+    return out;
+}
+
+std::string describe(const CommentaryLine& line) {
+    return Params()("text", line.text)("room", line.room)("crowd", line.crowdDb)(
+               "cheer", line.cheer)("seed", line.seed)("rate", CommentaryLine::kRate)
+               .str() +
+           describe(line.voice);
 }
 
 } // namespace assetgen

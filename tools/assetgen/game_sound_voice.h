@@ -25,4 +25,18 @@ void addRoomTone(Sound& sound, float wet, std::uint32_t seed);
 // The voice's settings, for an asset's parameter string.
 std::string describe(const SpeechVoice& voice);
 
+// A spoken line as the game plays it: the voice in its box (or out in the open for the
+// umpire) over the ground's crowd, which rises to a cheer for a boundary or a wicket.
+struct CommentaryLine {
+    std::string text;
+    SpeechVoice voice;
+    float room = 0.1f;      // addRoomTone's wet
+    float crowdDb = -24.0f; // the crowd's peak against the voice's
+    bool cheer = false;     // the crowd roars rather than murmurs
+    std::uint32_t seed = 1;
+    static constexpr int kRate = 22050; // espeak-ng's own rate: speech needs no more
+};
+Sound makeCommentary(const CommentaryLine& line);
+std::string describe(const CommentaryLine& line);
+
 } // namespace assetgen

@@ -38,10 +38,12 @@ CaptionStyle menuBodyCaption();
 
 std::string describe(const CaptionStyle& style);
 
+enum class TextAlign { Left, Center };
+
 // Draws each line in its own equal-height row of `box`, all at the size that lets the
-// longest one fit, so a block of text reads as one paragraph.
+// longest one fit, so a block of text reads as one paragraph. Empty lines stay blank.
 void drawCaptionLines(Canvas& target, const Box& box, const std::vector<std::string>& lines,
-                      const CaptionStyle& style);
+                      const CaptionStyle& style, TextAlign align = TextAlign::Center);
 
 // A glossy face on a darker lip, inside a gold rim and a dark outline.
 struct MenuButtonLook {

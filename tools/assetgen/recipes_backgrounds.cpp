@@ -13,8 +13,7 @@ void addStadium(Registry& registry, const std::string& path, const StadiumStyle&
 } // namespace
 
 void addBackgroundAssets(Registry& registry) {
-    addStadium(registry, "TEXTURES/RZ_TEX_COMMON_BG", StadiumStyle{});
-
+    // The menus' backdrop RZ_TEX_COMMON_BG is drawn with the menu set (recipes_menus.cpp).
     StadiumStyle loading;
     loading.beams = false;
     loading.lightStrength = 0.7f;

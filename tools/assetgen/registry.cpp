@@ -56,7 +56,6 @@ void addAllAssets(Registry& registry) {
     addTitleAssets(registry);
     addFlagAssets(registry);
     addSpriteSheetAssets(registry);
-    addSoundAssets(registry);
     addMenuScreenAssets(registry);
     addGameSoundAssets(registry);
     addContentAssets(registry);

@@ -59,7 +59,6 @@ void addButtonAssets(Registry& registry);
 void addTitleAssets(Registry& registry);
 void addFlagAssets(Registry& registry);
 void addSpriteSheetAssets(Registry& registry);
-void addSoundAssets(Registry& registry);
 void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
 void addGameSoundAssets(Registry& registry);   // one WAV per SOUND_CLIP member
 void addContentAssets(Registry& registry);     // content/ files copied in (animation clips)

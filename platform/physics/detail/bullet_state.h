@@ -22,18 +22,22 @@ enum ObjectKind : int { kForeignObject = 0, kColliderObject = 1, kBodyObject = 2
 struct ColliderState {
     PhysicsWorldImpl* world = nullptr; // set while registered
     std::unique_ptr<btCollisionShape> shape;
-    // In the Bullet world when the collider has no body, or is a trigger riding on one.
-    std::unique_ptr<btRigidBody> object;
-    // Never in the world: placed along sweeps and for overlap tests.
+    // In the Bullet world on its own: scenery, every trigger, the character controller.
+    // A solid collider riding on a body is a child of the body's compound instead.
+    std::unique_ptr<btCollisionObject> object;
+    // Never in the world: placed along sweeps for the overlap tests.
     std::unique_ptr<btCollisionObject> probe;
     Rigidbody* body = nullptr;
     btTransform localToBody = btTransform::getIdentity();
     glm::vec3 builtScale{0.0f};
-    unsigned version = 0; // Transform::version() when last seen
-    int layer = 0;        // the layer the Bullet object was added with
+    unsigned version = 0;   // Transform::version() when last placed
+    int layer = 0;          // the layer the Bullet object was added with
     float thickness = 0.0f; // half the thinnest extent of the shape
-    int mover = -1;         // index among this step's movers
+    bool shapeDirty = true; // size, centre or trigger flag changed
     bool objectInWorld = false;
+    // Character controllers: where the capsule stood after the last step.
+    btTransform stepStart = btTransform::getIdentity();
+    bool stepStartValid = false;
 };
 
 struct BodyState {
@@ -41,17 +45,22 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btSphereShape> placeholder; // the shape of a body with no solid collider
     std::unique_ptr<btCompoundShape> compound;
-    std::vector<Collider*> colliders; // all attached, solid and trigger
-    std::vector<Collider*> solids;    // Bullet child shape index -> collider
+    std::vector<Collider*> colliders;                    // all attached, solid and trigger
+    std::vector<Collider*> solids;                       // Bullet child shape index -> collider
     btTransform sweepStart = btTransform::getIdentity(); // where this step's sweep begins
     btVector3 preStepVelocity{0, 0, 0};
+    btVector3 userForce{0, 0, 0}; // what game code applied for this step, re-applied per part
+    btVector3 userTorque{0, 0, 0};
     std::optional<btVector3> movePosition;
     std::optional<btQuaternion> moveRotation;
+    // Kept while the body is out of a world (no physics system, or disabled).
+    glm::vec3 velocity{0.0f};
+    glm::vec3 angularVelocity{0.0f};
     unsigned version = 0;
     int layer = 0;
     float thickness = 0.0f;
     bool inWorld = false;
-    bool teleported = true; // the sweep starts with a jump to sweepStart
+    bool dirty = true;      // shape, mass or kinematic switch changed
     bool stepped = false;   // has been through a step
     bool writeBack = false; // a kinematic body moved by movePosition
 };
@@ -70,21 +79,28 @@ struct Access {
     static void applyActivation(Rigidbody& r) { r.applyActivation(); }
 };
 
-inline ColliderState& stateOf(const Collider& c) { return Access::state(c); }
-inline BodyState& stateOf(const Rigidbody& r) { return Access::state(r); }
+inline ColliderState& stateOf(const Collider& c) {
+    return Access::state(c);
+}
+inline BodyState& stateOf(const Rigidbody& r) {
+    return Access::state(r);
+}
 
 // The collider behind a Bullet object, given the child shape index Bullet reports.
 inline Collider* colliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
     switch (object->getUserIndex()) {
-    case kColliderObject: return static_cast<Collider*>(object->getUserPointer());
+    case kColliderObject:
+        return static_cast<Collider*>(object->getUserPointer());
     case kBodyObject: {
         const auto& solids = stateOf(*static_cast<Rigidbody*>(object->getUserPointer())).solids;
         if (solids.size() == 1) return solids.front();
-        if (childIndex >= 0 && childIndex < static_cast<int>(solids.size())) return solids[childIndex];
+        if (childIndex >= 0 && childIndex < static_cast<int>(solids.size()))
+            return solids[childIndex];
         return nullptr;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The physics world's Bullet objects and bookkeeping. Split by job over
-//   physics_world.cpp   registration, shapes and bodies, transform sync, the step
+//   physics_world.cpp   the public face and the step
+//   world_registry.cpp  registration, shapes and bodies, transform sync
 //   trigger_sweep.cpp   trigger overlaps along each mover's path
 //   contact_events.cpp  solid contacts, and handing every event to the components
 //   physics_queries.cpp ray casts, sphere casts, overlaps, character sweeps
@@ -9,6 +10,8 @@
 
 #include <compare>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +30,14 @@ inline PairKey makeKey(std::uint64_t x, std::uint64_t y) {
     return x < y ? PairKey{x, y} : PairKey{y, x};
 }
 
-enum class EventKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+enum class EventKind {
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit
+};
 
 // A callback waiting for afterFixedStep; contacts are from collider a's side.
 struct PhysicsEvent {
@@ -40,17 +50,22 @@ struct PhysicsEvent {
 
 // A body (or character controller) whose colliders are swept for triggers this step.
 struct Mover {
-    std::uint64_t id = 0;
     Rigidbody* body = nullptr;
+    Collider* character = nullptr;
     std::vector<Collider*> colliders;
-    btTransform from;
-    btTransform to;
-    bool teleported = false;
-    int samples = 1; // overlap tests along the path, the end included
+    // The body's (or capsule's) poses through the step: where it began, then after each
+    // part of the step, so a bounce inside the step bends the path.
+    std::vector<btTransform> path;
+};
+
+// Solid contacts seen in any part of this step, per collider pair.
+struct Touch {
+    std::vector<ContactPoint> contacts; // the latest part's, from collider a's side
+    glm::vec3 impulse{0.0f};            // on a, summed over the parts
 };
 
 // Broadphase pairs for the solver: layers must touch, triggers are left to our own
-// queries, and scenery never needs a contact with other scenery.
+// sweeps, and two bodies that nothing moves (scenery, kinematic) never need a contact.
 struct SolverPairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
@@ -68,59 +83,62 @@ struct PhysicsWorldImpl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     LayerMatrix layers;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    float lastDt = 0.02f;
 
     std::vector<Collider*> colliders; // registered: enabled on active objects
     std::vector<Rigidbody*> bodies;
     std::unordered_map<std::uint64_t, Collider*> colliderById;
+    bool structureDirty = false; // a collider or body joined, left or changed kind
 
-    std::vector<PairKey> triggerPairs; // overlapping after the last step, sorted
-    std::vector<PairKey> contactPairs; // touching after the last step, sorted
+    std::set<PairKey> triggerPairs; // overlapping after the last step
+    std::set<PairKey> contactPairs; // touching after the last step
     std::vector<PhysicsEvent> events;
     std::vector<Mover> movers;
+    std::map<PairKey, Touch> touching; // this step's contacts so far
+    std::unordered_map<const Rigidbody*, std::vector<btTransform>> paths;
 
     // physics_world.cpp
+    // One fixed step, split into parts short enough that no fast body skips a wall.
+    void step(float dt);
+    int partsFor(float dt);
+
+    // world_registry.cpp
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
-    void colliderChanged(Collider& c);
+    void colliderChanged(Collider& c); // shape, centre or trigger flag
     void materialChanged(Collider& c);
     void addBody(Rigidbody& r);
     void removeBody(Rigidbody& r);
-    void bodyChanged(Rigidbody& r); // kinematic switch: back into the world differently
-    void sync();
-    void step(float dt);
-    void setGravity(const glm::vec3& g);
-    void setLayerCollision(int a, int b, bool collide);
+    void bodyChanged(Rigidbody& r); // mass, kinematic switch: back into the world differently
+    // Brings Bullet up to date with joins, leaves and shape changes.
+    void refresh();
+    // Game code's Transform changes go into Bullet before a step.
+    void sync(float dt);
+    void writeBack();
+    void placeBodyTriggers(Rigidbody& r);
+    void readdAll(); // the layer matrix changed
     Collider* find(std::uint64_t id) const;
 
     Rigidbody* findBody(const Collider& c) const;
     void attach(Collider& c, Rigidbody* body);
     void detach(Collider& c);
     void buildShape(Collider& c);
-    void placeCollider(Collider& c);
+    void addObject(Collider& c);
+    void removeObject(Collider& c);
+    void removeBodyFromWorld(Rigidbody& r);
     void rebuildBody(Rigidbody& r);
-    void addBodyToWorld(Rigidbody& r);
-    void reattachAll();
-    void syncCollider(Collider& c);
-    void syncBody(Rigidbody& r);
-    void writeBack();
-    void placeBodyTriggers(Rigidbody& r);
-    void wakeBodiesNear(const btCollisionObject& object);
+    void placeCollider(Collider& c);
+    void applyMaterial(btCollisionObject& object, const PhysicMaterial& m);
     int groupOf(int layer) const { return static_cast<int>(layerBit(layer)); }
     int maskOf(int layer) const { return static_cast<int>(layers.mask(layer)); }
 
     // trigger_sweep.cpp
     void collectTriggerEvents();
     void buildMovers();
-    int ownerOf(const Collider& a, const Collider& b) const;
-    bool acceptsTriggerPair(const Collider& self, const Collider& other, int mover) const;
-    bool outranks(int x, int y) const;
-    void gatherCandidates(int mover, std::vector<std::vector<const btCollisionObject*>>& out);
-    void overlapsAt(int mover, const btTransform& pose,
-                    const std::vector<std::vector<const btCollisionObject*>>& candidates,
-                    std::vector<PairKey>& out);
     void dropPairs(std::uint64_t colliderId);
 
     // contact_events.cpp
+    void gatherContacts(); // after each part of the step
     void collectContactEvents();
     void dispatchEvents();
     btVector3 velocityOf(const Collider& c) const;
@@ -138,8 +156,9 @@ struct PhysicsWorldImpl {
     bool sweepCharacter(const CharacterController& cc, const btTransform& from,
                         const btVector3& dir, float distance, float& hitDistance,
                         btVector3& hitNormal);
-    // Pushes the capsule at `pose` out of anything solid it overlaps.
-    btVector3 depenetrateCharacter(const CharacterController& cc, const btTransform& pose);
 };
+
+// Whether two shapes placed at their probes' poses overlap (touching counts).
+bool probesOverlap(btCollisionWorld& world, btCollisionObject& a, btCollisionObject& b);
 
 } // namespace engine::detail

@@ -1,0 +1,100 @@
+#include "framework/gui_manager.h"
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/shared_instance.h"
+#include "platform/app/engine.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+bool isOneOf(GAME_STATE state, std::initializer_list<GAME_STATE> states) {
+    for (GAME_STATE s : states)
+        if (s == state) return true;
+    return false;
+}
+
+} // namespace
+
+GUIManager* GUIManager::SharedInstance() {
+    return SharedInstanceCache<GUIManager>::get();
+}
+
+void GUIManager::update() {
+    // The back key is ignored entirely while loading, on help and on the settings.
+    if (!engine().input.backKeyDown()) return;
+    if (isOneOf(GameStates::currentState,
+                {GAME_STATE::LOADING, GAME_STATE::HELP, GAME_STATE::SETTINGS}))
+        return;
+    gui::isBackKeyPressed = true;
+    ++gui::backKeycount;
+}
+
+void GUIManager::onGUI() {
+    GameManager* manager = GameManager::SharedInstance();
+    const GAME_STATE state = GameStates::currentState;
+
+    gui::setGUIScale();
+    // A screen that moved on (a delayed switch) takes the pop-up down with it.
+    if (mainMenuPopupShowing && state != mainMenuPopupState) mainMenuPopupShowing = false;
+    const bool exitPopup = manager && manager->store_popup_exit;
+    if (exitPopup || mainMenuPopupShowing) gui::setEnabled(false);
+
+    // While the return-to-main-menu pop-up is up, a back press belongs to it, not to the
+    // inert screen below.
+    const bool heldBackPress = mainMenuPopupShowing && gui::isBackKeyPressed;
+    if (heldBackPress) gui::isBackKeyPressed = false;
+    if (GameStates::_currentState) {
+        // Copied: the handler may switch states and replace the one stored.
+        CurrentState handler = GameStates::_currentState;
+        handler();
+    }
+    if (heldBackPress) gui::isBackKeyPressed = true;
+
+    if (manager && gui::isBackKeyPressed) {
+        if (isOneOf(state, {GAME_STATE::LOADING, GAME_STATE::SETTINGS})) {
+            manager->store_popup_exit = false;
+        } else if (state == GAME_STATE::MAIN_MENU) {
+            ++backkeypresscount;
+            manager->store_popup_exit = true;
+            gui::isBackKeyPressed = false;
+            manager->setTimeScale(0.0f);
+        } else if (!isOneOf(state, {GAME_STATE::HELP, GAME_STATE::PAUSE_TO_MAIN_MENU})) {
+            manager->setTimeScale(0.0f);
+            if (!mainMenuPopupShowing) {
+                // This press opens the pop-up; a second one while it shows closes it.
+                mainMenuPopupShowing = true;
+                mainMenuPopupState = state;
+                gui::backKeycount = 1;
+                gui::isBackKeyPressed = false;
+            }
+        }
+    }
+    if (mainMenuPopupShowing && manager) manager->GoTO_Main_Menu_Popup();
+
+    if (manager && manager->store_popup_exit) {
+        gui::setEnabled(true);
+        manager->PopUp_Exit();
+    }
+    if (manager && manager->store_popup_exit && backkeypresscount > 1) {
+        backkeypresscount = 0;
+        manager->store_popup_exit = false;
+        manager->setTimeScale(0.0f);
+    }
+    publishExitPopup(manager && manager->store_popup_exit);
+
+    if (manager && manager->isLoading) drawLoadingOverlay(*manager);
+}
+
+void GUIManager::drawLoadingOverlay(const GameManager& manager) {
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::Label(430, 480, 600, 200, "LOADING...", 50, manager.newGameFontColor,
+               engine::TextAnchor::MiddleCenter);
+}
+
+void GUIManager::publishExitPopup(bool showing) {
+    const int value = showing ? 1 : 0;
+    if (value == publishedExitPopup_) return;
+    publishedExitPopup_ = value;
+    engine().stateLog.publish("exitPopup", value);
+}

@@ -1,0 +1,167 @@
+#include "shell/game_manager.h"
+
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/gui_manager.h"
+#include "framework/shared_instance.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "presentation/my_sound.h"
+
+#include <algorithm>
+
+GameManager* GameManager::current = nullptr;
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager() {
+    if (current == this) current = nullptr;
+}
+
+GameManager* GameManager::SharedInstance() {
+    // The surviving manager first: a reloaded scene's copy may still be in the world
+    // until the end of the frame it destroyed itself in.
+    if (current) return current;
+    return SharedInstanceCache<GameManager>::get();
+}
+
+engine::Prefs& GameManager::prefs() const {
+    return engine().prefs();
+}
+
+void GameManager::awake() {
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    engine().input.multiTouchEnabled = false; // the whole game tracks one touch
+    textStyle = engine::GuiStyle::none();
+
+    if (current && current != this) {
+        // The copy from a reloaded "MainMenu": the surviving manager carries on. Its
+        // ground (if it had one) went with the old scene.
+        current->GroundObject = nullptr;
+        world().destroy(gameObject());
+    } else {
+        current = this;
+        isSurvivor_ = true;
+        gameObject().setPersistent(true);
+        myTransform = &gameObject();
+        if (!gameObject().getComponent<GUIManager>()) gameObject().addComponent<GUIManager>();
+        if (!gameObject().getComponent<MySound>()) gameObject().addComponent<MySound>();
+        gui::setClickSoundOwner(&gameObject());
+        GameStates::beforeSwitch = &GameManager::beforeStateSwitch;
+    }
+
+    engine().input.multiTouchEnabled = false;
+    // The desktop window never sleeps while the game runs; a phone port turns off the
+    // screen timeout here.
+    loadTimer();
+    // The push-message, analytics and leaderboard clients start here once they exist.
+}
+
+void GameManager::start() {
+    if (!isSurvivor_) return;
+    GameDataStartupContext context;
+    context.developmentHost = false;
+    context.screenWidth = engine().screenWidth();
+    context.screenHeight = engine().screenHeight();
+    // The group table (loadGroupTable / resetAndSaveGroupTable) is wired here once the
+    // tournament exists.
+    context.setSoundMode = [](bool on) {
+        if (MySound* sound = MySound::SharedInstance()) sound->setSoundMode(on);
+    };
+    context.setCommentaryMode = [](bool on) {
+        if (MySound* sound = MySound::SharedInstance()) sound->setCommentaryMode(on);
+    };
+    setGameData(*this, prefs(), *this, context);
+    // Only a first run sets the level; later runs start from the stored one, so a run
+    // total on a band edge (which keeps the previous level) never shows level 0.
+    if (Total_level < 1) Total_level = std::max(1, prefs().getInt("Total_Level"));
+    StartTime = engine().time.time;
+    RegisterGameStates();
+    if (prefs().getInt("GameFirstStart") == 1) prefs().setInt("TempCurrentDate", 0);
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    // Leaderboard sign-in and advertising start here once those clients exist.
+}
+
+void GameManager::onDestroy() {
+    if (current == this) {
+        // The surviving manager goes only when the program ends.
+        OnApplicationQuit();
+        current = nullptr;
+        GameStates::beforeSwitch = {};
+    }
+}
+
+void GameManager::beforeStateSwitch(GAME_STATE state) {
+    if (GameManager* manager = current) {
+        manager->setX = -724.0f;
+        manager->moveOut = -1;
+    }
+    // The in-match selection screens set the match controller's own state here once a
+    // match controller exists (batsman: BATSMAN_SELECT_SCREEN, bowler:
+    // BOWLER_SELECT_SCREEN).
+    if (!matchControllerExists()) return;
+    (void)state;
+}
+
+bool GameManager::matchControllerExists() {
+    return false;
+}
+
+void GameManager::setTimeScale(float Value) {
+    if (!matchControllerExists()) return;
+    // The match controller's lofted-shot slow motion keeps its own time scale: checked
+    // here once the controller exists.
+    engine::Engine* e = engine::Engine::current();
+    if (!e) return;
+    e->time.timeScale = Value;
+    TimeScale = Value;
+}
+
+void GameManager::update() {
+    // The slide: no screen moves it today, so it rests at -724 / idle.
+    if (moveOut == 0) {
+        setX -= 100.0f;
+        if (setX <= -724.0f) {
+            setX = -724.0f;
+            moveOut = -1;
+        }
+    } else if (moveOut == 1) {
+        setX = std::min(setX + 100.0f, 0.0f);
+    }
+}
+
+void GameManager::RegisterGameStates() {
+    auto bind = [this](GAME_STATE state, void (GameManager::*handler)()) {
+        GameStates::RegisterStates(state, [this, handler] { (this->*handler)(); });
+    };
+    bind(GAME_STATE::RZ_GAME_EXIT, &GameManager::PopUp_Exit);
+    bind(GAME_STATE::TOV_GAME_DOWNLOAD_POPUP, &GameManager::GameDownload_PopUp);
+    bind(GAME_STATE::WARN_POP_UP, &GameManager::Warning_PopUp);
+    bind(GAME_STATE::TOV_COMMINGSOON, &GameManager::CommingSoon);
+    bind(GAME_STATE::TOV_MAIN_GAME_LOAD, &GameManager::MainGameLoad);
+    bind(GAME_STATE::LOADING, &GameManager::Loading);
+    bind(GAME_STATE::SOUND_ONOFF, &GameManager::SoundOnOff);
+    bind(GAME_STATE::MAIN_MENU, &GameManager::MainMenu);
+    bind(GAME_STATE::GAMECENTER, &GameManager::GameCenter);
+    bind(GAME_STATE::INGAME, &GameManager::InGame);
+    bind(GAME_STATE::NONE, &GameManager::None);
+    bind(GAME_STATE::ABOUT_US, &GameManager::AboutUs);
+    bind(GAME_STATE::HELP, &GameManager::help);
+    bind(GAME_STATE::PAUSE_MENU, &GameManager::PauseMenu);
+    bind(GAME_STATE::PAUSE_TO_MAIN_MENU, &GameManager::Pause_Main_Menu);
+    bind(GAME_STATE::SETTINGS, &GameManager::settings);
+    // The screens of the other parts of the game register here as they arrive: daily
+    // bonus, team selection (quick match and tournament), scoreboard, store, achievements,
+    // points table, match result, innings end, the three player selections, purchase
+    // success, the resume prompt and spin-to-win.
+}
+
+engine::GameObject* GameManager::liveGroundObject() {
+    if (!GroundObject) return nullptr;
+    for (const auto& object : world().objects())
+        if (object.get() == GroundObject && !object->destroyed()) return GroundObject;
+    GroundObject = nullptr;
+    return nullptr;
+}

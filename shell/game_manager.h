@@ -1,0 +1,163 @@
+#pragma once
+// The one long-lived object of the game: the game data, the player's choices and
+// progress, and the handlers of almost every top-level screen. It lives on the
+// "GameManager" object of the main-menu scene, which survives scene loads; the copy that
+// every reload of "MainMenu" builds destroys itself when it wakes.
+//
+// The screens are member functions spread over several files by concern:
+//   game_manager.cpp           wake, start, the state registry, time scale, slide
+//   game_manager_menu.cpp      the main menu
+//   game_manager_popups.cpp    the confirmation pop-ups and the small full-screen states
+//   game_manager_scenes.cpp    scene loads, the return to the menu, app callbacks
+//   game_manager_states.cpp    delayed switches and the in-match GUI pass
+//   game_manager_settings.cpp, _help.cpp, _about.cpp, _pause.cpp   the settings, help,
+//                              about and pause screens
+#include "framework/game_state.h"
+#include "platform/gui/gui_style.h"
+#include "platform/gui/rect.h"
+#include "platform/scene/component.h"
+#include "platform/time/routine.h"
+#include "shell/game_data.h"
+#include "shell/game_data_startup.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Prefs;
+} // namespace engine
+
+class GameManager : public engine::Component, public GameData, public GameManagerStartupFields {
+  public:
+    GameManager();
+    ~GameManager() override;
+
+    // ---- The surviving manager and the accessor every Part uses.
+    static GameManager* current; // set when the first manager wakes
+    static GameManager* SharedInstance();
+
+    // ---- Lifecycle (engine callbacks).
+    void awake() override;
+    void start() override;
+    void update() override; // the slide
+    void onDestroy() override;
+
+    // ---- Lifecycle fields.
+    engine::GameObject* myTransform = nullptr; // own object: the click sound's source
+    engine::GuiStyle textStyle;                // fresh on wake: no background, no text
+    float StartTime = 0.0f;                    // game time of start; a timer for some screens
+    bool isLoading = false;                    // a scene load is running: the loading overlay
+    bool showSplash = true;                    // cleared by the main menu
+    glm::vec4 newGameFontColor{1.0f, 0.84f, 0.3f, 1.0f}; // gold main captions
+    engine::GameObject* GroundObject = nullptr;          // the ground behind the main menu
+    float TimeScale = 1.0f;                              // last game-time scale set
+    bool stopAllCoroutine = false;                       // the routines were stopped
+    float setX = -723.0f;                                // slide offset; -724 after every switch
+    int moveOut = -1;                                    // -1 idle, 0 sliding out, 1 sliding in
+    std::int64_t unbiasedTimerEndTimestamp = 0;          // daily-bonus timer end, Unix seconds
+    int timerValue = 24 * 60 * 60;                       // daily-bonus timer length, seconds
+    int tempIndex = 0;                                   // promotion picture, 0-2
+    std::string promotionUrl = "https://example.invalid/boundary-t20";
+
+    // ---- Player choices and flags the screens share.
+    bool store_popup_exit = false; // the exit pop-up is showing
+    bool isPlayingTournament = false;
+    bool isFunMode = false;
+    std::string DataPrefix = "Q"; // save slot: "Q" quick match, "T" tournament, "H" fun
+    bool Tournament_PopUp_Flag = false;
+    bool ispauseClicked = false;
+    bool selectBatsman = false;
+    bool selectBowler = false;
+
+    // ---- Settings, help and pause (cameraCount, isBackview, controlCount, soundCount and
+    // commentraryCount come with the start-up fields).
+    bool isButtonMode = false;   // tap controls
+    bool isJoyStickMode = false; // joystick controls
+    bool Help_batting_Tab = true;
+    glm::vec2 scrollPosition_leaderboard{0.0f, 0.0f};
+
+    // ---- Game time.
+    // Sets the engine's time scale (and TimeScale) only while a match runs and is not in
+    // its lofted-shot slow motion; otherwise nothing changes. 0 freezes a match.
+    void setTimeScale(float Value);
+    // The one place that says whether a match controller is live. There is no match
+    // scene yet, so this is false; the match controller's SharedInstance goes here.
+    static bool matchControllerExists();
+
+    // ---- Scenes and levels.
+    void LoadLevel(const std::string& LevelName);
+    void GoTOMainMenu();
+    // Total_level from Total_Runs by bands; exact band edges keep the previous level.
+    // Also stores the level under "Total_Level" for the main menu's "LEVEL n".
+    void SetGameLevel();
+    static int levelForRuns(int totalRuns, int previousLevel);
+
+    // ---- Delayed switches.
+    void setGameStateAfter(GAME_STATE state, float sec);
+    engine::Routine StateDelay(GAME_STATE state, float sec);
+
+    // ---- The state registry.
+    void RegisterGameStates();
+
+    // ---- Application callbacks.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    // ---- Screen handlers (one per top-level state).
+    void MainMenu();
+    void PopUp_Exit();
+    void Warning_PopUp();
+    void CommingSoon();
+    void GameDownload_PopUp();
+    void GameCenter();
+    void MainGameLoad();
+    void Loading();
+    void SoundOnOff();
+    void InGame();
+    void None() {}
+    // Drawn over the current screen by the dispatcher after a back press.
+    void GoTO_Main_Menu_Popup();
+    // Settings, help, about and the pause screens.
+    void settings();
+    void help();
+    void AboutUs();
+    void PauseMenu();
+    void Pause_Main_Menu();
+
+    // ---- Shared pieces of the pop-ups and menus.
+    // The common button RZ_BTN_COMMON_BUTTON_NORMAL / _ACTIVE at `button` with a black,
+    // centred caption of `fontSize` drawn over it at `caption`. True when it fires.
+    bool CommonButton(const engine::Rect& button, const engine::Rect& caption,
+                      std::string_view text, int fontSize = 30);
+    // The YES and NO buttons of the confirmation pop-ups at their usual places.
+    bool YesButton();
+    bool NoButton();
+    // The back control of the full-screen states: an invisible text button at
+    // (0, 572, 100, 65) or TOV_BTN_COMMON_BACK_NORMAL / _ACTIVE at (14, 591, 48, 39).
+    bool CommonBackButton();
+    // An invisible hot area: a text button with no caption in textStyle.
+    bool InvisibleButton(float x, float y, float w, float h);
+
+    // The manager's settings store (the engine's).
+    engine::Prefs& prefs() const;
+
+  private:
+    // The tournament button: a new tournament, or the one under way.
+    void openTournament();
+    // The menu music on the main camera, looped; silent while sound is off.
+    void playMenuMusic();
+    // The dispatcher's switch hook: the idle slider values, and the in-match selection
+    // screens once a match controller exists.
+    static void beforeStateSwitch(GAME_STATE state);
+    // The ground object if it is still alive in the world, else none.
+    engine::GameObject* liveGroundObject();
+    void storeTimer();
+    void loadTimer();
+    std::int64_t now() const;
+    bool isSurvivor_ = false; // this manager is `current`
+};

@@ -1,0 +1,117 @@
+// The pause menu and its return-to-main-menu confirmation.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+constexpr int kPauseCaptionSize = 28;
+
+// The tap controller's routines stop and its pending tap is dropped here once the tap
+// controller exists, so a tap that opened a screen never confirms a bowling cursor later.
+void stopTapControl() {}
+
+} // namespace
+
+void GameManager::PauseMenu() {
+    // Held frozen on every pass: only resume or the way to the main menu restore time.
+    setTimeScale(0.0f);
+    MySound::PauseSound();
+
+    gui::DrawTexture(180, 140, 625, 350, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(419, 169, 300, 300, "PAUSED", 30, kWhite, engine::TextAnchor::UpperLeft);
+    gui::DrawTexture(418, 212, 120, 4, IMAGE_TYPE::TOV_TEX_PAUSE_BG_LINE);
+
+    if (gui::Button(0, 0, 62, 62, IMAGE_TYPE::RZ_BTN_MM_SETTING_NORMAL,
+                    IMAGE_TYPE::RZ_BTN_MM_SETTING_ACTIVE, false, nullptr, "")) {
+        GameStates::SetCurrent_State_TO(GAME_STATE::SETTINGS);
+        // Analytics event "PAUSE_SETTINGS" is sent here once analytics exists.
+        return;
+    }
+
+    const bool resumeArea = InvisibleButton(759, 108, 94, 78);
+    const bool resumeFace =
+        gui::Button(775, 114, 65, 66, IMAGE_TYPE::TOV_BTN_SETTINGS_CLOSE_NORMAL,
+                    IMAGE_TYPE::TOV_BTN_SETTINGS_CLOSE_ACTIVE, false, nullptr, "");
+    if (resumeArea || resumeFace) {
+        stopTapControl();
+        setTimeScale(1.0f);
+        // With sound off the match stays silent after the pause.
+        if (prefs().getInt("soundON") == 1) MySound::ResumeSound();
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+        if (MySound::matchControllerObject)
+            if (engine::GameObject* controller = MySound::matchControllerObject())
+                MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, controller, true);
+        MySound::setVolume(0.5f);
+        scrollPosition_leaderboard = glm::vec2(0.0f, 0.0f);
+        // Analytics event "PAUSE_RESUME" is sent here once analytics exists.
+        return;
+    }
+
+    if (CommonButton({230, 255, 261, 83}, {210, 275, 300, 50}, "SCOREBOARD", kPauseCaptionSize)) {
+        stopTapControl();
+        GameStates::SetCurrent_State_TO(GAME_STATE::SCORE_BOARD);
+        // Analytics event "PAUSE_SCOREBOARD" is sent here once analytics exists.
+        return;
+    }
+    if (CommonButton({230, 375, 261, 83}, {210, 395, 300, 50}, "LEADERBOARD", kPauseCaptionSize)) {
+        GameStates::SetCurrent_State_TO(GAME_STATE::TOV_COMMINGSOON);
+        // Analytics event "PAUSE_LEADERBOARD" is sent here once analytics exists.
+        return;
+    }
+    if (CommonButton({500, 255, 261, 83}, {475, 275, 300, 50}, "HELP", kPauseCaptionSize)) {
+        GameStates::SetCurrent_State_TO(GAME_STATE::HELP);
+        Help_batting_Tab = true;
+        // Analytics event "PAUSE_TUTORIAL" is sent here once analytics exists.
+        return;
+    }
+    // The device back key asks the same question as the main-menu button.
+    const bool mainMenu =
+        CommonButton({500, 375, 261, 83}, {478, 395, 300, 50}, "MAIN MENU", kPauseCaptionSize);
+    if (mainMenu || gui::isBackKeyPressed) {
+        stopTapControl();
+        gui::isBackKeyPressed = false;
+        GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_TO_MAIN_MENU);
+        // Analytics event "PAUSE_MAIN_MENU" is sent here once analytics exists.
+    }
+}
+
+void GameManager::Pause_Main_Menu() {
+    gui::setDepth(-10);
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    if (isPlayingTournament)
+        gui::Label(220, 168, 520, 250,
+                   "Your game progression will be lost. Do you want to quit the game?", 28, kWhite,
+                   engine::TextAnchor::MiddleCenter);
+    else
+        gui::Label(220, 208, 520, 250, "Do you want to return to main menu?", 28, kWhite,
+                   engine::TextAnchor::MiddleCenter);
+
+    if (YesButton()) {
+        setTimeScale(1.0f);
+        // A failed save never keeps the player in the match.
+        try {
+            if (isPlayingTournament) prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+            prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+            // The match in progress is saved here (SaveData) once the match exists.
+        } catch (...) {
+        }
+        stopAllCoroutine = true;
+        stopAllRoutines();
+        // An interstitial advertisement shows here once advertising exists.
+        GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+        world().loadScene("MainMenu");
+        MySound::ResumeSound();
+        return;
+    }
+    if (NoButton() || gui::isBackKeyPressed) {
+        gui::isBackKeyPressed = false;
+        GameStates::SetCurrent_State_TO(GameStates::previousState);
+    }
+}

@@ -1,0 +1,96 @@
+// Scene loads, the return to the main menu, the player's level and the application's
+// pause and quit.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Run totals by level: a total strictly inside (lower, upper) gives the level. A total
+// on a band edge matches no band and keeps the level the player had.
+constexpr std::array<std::pair<int, int>, 13> kLevelBands{{{100, 200},
+                                                           {200, 300},
+                                                           {300, 400},
+                                                           {400, 500},
+                                                           {500, 700},
+                                                           {700, 900},
+                                                           {900, 1100},
+                                                           {1100, 1300},
+                                                           {1300, 1500},
+                                                           {1500, 1800},
+                                                           {1800, 2100},
+                                                           {2100, 2400},
+                                                           {2400, 2700}}};
+constexpr int kFirstBandLevel = 2;
+constexpr int kTopLevel = 15;
+constexpr int kTopLevelAbove = 2700;
+constexpr int kFirstLevelBelow = 100;
+
+} // namespace
+
+int GameManager::levelForRuns(int totalRuns, int previousLevel) {
+    if (totalRuns < kFirstLevelBelow) return 1;
+    if (totalRuns > kTopLevelAbove) return kTopLevel;
+    for (std::size_t i = 0; i < kLevelBands.size(); ++i)
+        if (totalRuns > kLevelBands[i].first && totalRuns < kLevelBands[i].second)
+            return kFirstBandLevel + static_cast<int>(i);
+    return previousLevel;
+}
+
+void GameManager::SetGameLevel() {
+    Total_level = levelForRuns(Total_Runs, Total_level);
+    // The main menu shows the stored "Total_Level", so the computed level is stored
+    // there. The match's difficulty rule reads "Total_level", which stays unwritten:
+    // writing it would change how hard every match plays.
+    if (prefs().getInt("Total_Level") != Total_level) prefs().setInt("Total_Level", Total_level);
+}
+
+void GameManager::LoadLevel(const std::string& LevelName) {
+    if (engine::GameObject* camera = world().find("Main Camera"))
+        MySound::StopSound(SOUND_CLIP::MAIN_MENU, camera);
+    isLoading = true;
+    prefs().setString("DataPrefix", DataPrefix);
+    OnApplicationQuit();
+    // The resumable-match snapshot (OnApplicationKill) is taken here once saved matches
+    // exist.
+    world().loadScene(LevelName);
+}
+
+void GameManager::GoTOMainMenu() {
+    setTimeScale(1.0f);
+    prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+    // The match snapshot (SaveData) is written here once saved matches exist; like the
+    // flag above, a failure of it must not stop the return.
+    gui::isBackKeyPressed = false;
+    stopAllCoroutine = true;
+    stopAllRoutines();
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    if (engine::GameObject* display = world().find("ImageDisplay(Clone)"))
+        world().destroy(*display);
+    world().loadScene("MainMenu");
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        storeTimer();
+        prefs().flush();
+    } else {
+        loadTimer();
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    storeTimer();
+    // The tournament's points table is saved here (saveGroupTable) once it exists.
+    // The level goes before the flush so its stored copy reaches the disk too.
+    SetGameLevel();
+    prefs().flush();
+}

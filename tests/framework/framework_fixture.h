@@ -1,0 +1,153 @@
+#pragma once
+// A real engine without a window over a small asset folder of its own, with the
+// framework's static state reset around every test, and helpers that press, release and
+// tap the mouse (reported as touch 0) in screen pixels, top-left origin.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/images.h"
+#include "platform/app/engine.h"
+#include "platform/render/image_io.h"
+#include "platform/scene/component.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace framework_test {
+
+namespace fs = std::filesystem;
+
+// Runs `draw` in every GUI pass after scaling the canvas, as the dispatcher does.
+struct Screen : engine::Component {
+    std::function<void()> draw;
+    void onGUI() override {
+        gui::setGUIScale();
+        if (draw) draw();
+    }
+};
+
+inline void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// A short 16-bit mono click.
+inline std::vector<std::uint8_t> clickWav() {
+    const std::uint32_t rate = 22050, frames = 2205, dataBytes = frames * 2;
+    std::vector<std::uint8_t> b;
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(std::uint8_t(v));
+        b.push_back(std::uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(t[i]));
+    };
+    tag("RIFF");
+    u32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    tag("data");
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16(std::uint16_t(std::int16_t((i % 50) < 25 ? 6000 : -6000)));
+    return b;
+}
+
+inline void writePng(const fs::path& file, int w, int h) {
+    fs::create_directories(file.parent_path());
+    engine::savePng(file, std::vector<unsigned char>(std::size_t(w * h * 4), 200), w, h);
+}
+
+class FrameworkTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = fs::temp_directory_path() / ("boundary_framework_" + std::to_string(getpid()));
+        for (const char* name : {"BTN_BACK_NORMAL", "BTN_BACK_ACTIVE", "RZ_TEX_COMMON_BG"})
+            writePng(root_ / "TEXTURES" / (std::string(name) + ".png"), 8, 8);
+        writeBytes(root_ / "SOUNDS" / "BUTTON_CLICK.wav", clickWav());
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    void SetUp() override { makeEngine(960, 640); }
+    void TearDown() override {
+        resetStatics();
+        engine_.reset();
+    }
+
+    void makeEngine(int width, int height) {
+        if (engine_) resetStatics();
+        engine_.reset();
+        engine::EngineConfig config;
+        config.window = false;
+        config.width = width;
+        config.height = height;
+        config.assetRoot = root_;
+        engine_ = std::make_unique<engine::Engine>(config);
+        resetStatics();
+    }
+    static void resetStatics() {
+        Images::ReleaseAllImages();
+        GameStates::resetForTests();
+        gui::resetForTests();
+    }
+
+    Screen& screen(std::function<void()> draw) {
+        Screen& s = engine_->world.createObject("screen").addComponent<Screen>();
+        s.draw = std::move(draw);
+        return s;
+    }
+
+    void frames(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            engine_->frame();
+    }
+    void pointer(engine::PointerEvent::Type type, glm::vec2 pixels) {
+        engine::PointerEvent e;
+        e.type = type;
+        e.position = pixels;
+        engine_->input.queuePointer(e);
+    }
+    // Down in one frame, up in the next (the engine never sees both in one frame).
+    void press(glm::vec2 pixels) {
+        pointer(engine::PointerEvent::Type::Down, pixels);
+        frames();
+    }
+    void release(glm::vec2 pixels) {
+        pointer(engine::PointerEvent::Type::Up, pixels);
+        frames();
+    }
+    void tap(glm::vec2 pixels) {
+        press(pixels);
+        release(pixels);
+    }
+    // Long enough that the next tap starts a new tap count.
+    void pause() { frames(30); }
+
+    static fs::path root_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+inline fs::path FrameworkTest::root_;
+
+} // namespace framework_test
