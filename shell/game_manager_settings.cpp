@@ -113,7 +113,7 @@ void GameManager::settings() {
         sound->setSoundMode(soundCount);
         sound->setCommentaryMode(commentraryCount);
     }
-    if (true) {
+    if (!isFunMode) {
         store.setInt("cameraCount", cameraCount + 1); // the store keeps the view + 1
         switch (controlCount) {
         case 2: // joystick
