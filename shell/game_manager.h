@@ -10,6 +10,7 @@
 //   game_manager_popups.cpp    the confirmation pop-ups and the small full-screen states
 //   game_manager_scenes.cpp    scene loads, the return to the menu, app callbacks
 //   game_manager_states.cpp    delayed switches and the in-match GUI pass
+//   game_manager_timer.cpp     the daily-bonus timer's stored end
 //   game_manager_settings.cpp, _help.cpp, _about.cpp, _pause.cpp   the settings, help,
 //                              about and pause screens
 #include "framework/game_state.h"

@@ -316,10 +316,18 @@ void PhysicsWorldImpl::sync(float dt) {
             if (&c->gameObject() == &st.body->gameObject()) continue;
             const btTransform local = bodyPose(*st.body).inverse() * colliderPose(*c);
             if (nearlyEqual(local, st.localToBody, 1e-4f)) continue;
-            if (c->isTrigger())
+            BodyState& bs = stateOf(*st.body);
+            const auto solid = std::find(bs.solids.begin(), bs.solids.end(), c);
+            if (c->isTrigger()) {
                 st.localToBody = local;
-            else
+            } else if (solid != bs.solids.end() &&
+                       bs.body->getCollisionShape() == bs.compound.get()) {
+                // Moved within the compound: cheaper than taking the body apart.
+                st.localToBody = local;
+                bs.compound->updateChildTransform(static_cast<int>(solid - bs.solids.begin()), local);
+            } else {
                 colliderChanged(*c);
+            }
             continue;
         }
         if (st.objectInWorld && st.layer != c->layer()) {

@@ -576,6 +576,44 @@ TEST_F(ImmediateGui, DrawnPixelsLandWhereTheCommandsSay) {
     EXPECT_NEAR((y0 + y1) / 2.0, 140.0, 4.0);
 }
 
+// A 9-slice face keeps its corners at their size however far the rect stretches.
+TEST_F(ImmediateGui, NineSliceBordersKeepTheirCornersUnstretched) {
+    make(true, 200, 100);
+    ASSERT_TRUE(engine_->hasWindow());
+    // 12 x 12: red 4 x 4 corners, green edges, blue middle.
+    std::vector<std::uint8_t> rgba(12 * 12 * 4, 255);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool edgeX = x < 4 || x >= 8, edgeY = y < 4 || y >= 8;
+            const glm::ivec3 c = edgeX && edgeY   ? glm::ivec3(255, 0, 0)
+                                 : edgeX || edgeY ? glm::ivec3(0, 255, 0)
+                                                  : glm::ivec3(0, 0, 255);
+            std::uint8_t* p = &rgba[(y * 12 + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+        }
+    auto face = std::make_shared<engine::Texture>(12, 12, rgba, "face");
+    face->setFilter(engine::TextureFilter::Nearest);
+    face->mipmaps = false;
+    engine::GuiStyle style = engine::GuiStyle::none();
+    style.normal.background = face;
+    style.border = engine::RectOffset(4.0f);
+    onGUI([&](engine::Gui& g) { g.box({20, 20, 160, 60}, "", style); });
+    const fs::path shot = dir_ / "slice.png";
+    engine_->requestScreenshot(shot);
+    frame();
+    auto image = engine::Texture::load(shot);
+    ASSERT_TRUE(image);
+    auto at = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * image->width() + x) * 4;
+        return glm::ivec3(image->pixels()[i], image->pixels()[i + 1], image->pixels()[i + 2]);
+    };
+    EXPECT_EQ(at(21, 21), glm::ivec3(255, 0, 0)) << "top-left corner";
+    EXPECT_EQ(at(178, 78), glm::ivec3(255, 0, 0)) << "bottom-right corner";
+    EXPECT_EQ(at(30, 21), glm::ivec3(0, 255, 0)) << "a stretched face would still be corner here";
+    EXPECT_EQ(at(21, 50), glm::ivec3(0, 255, 0)) << "left edge";
+    EXPECT_EQ(at(100, 50), glm::ivec3(0, 0, 255)) << "middle";
+}
+
 // The demo screen at a size other than the canvas: its button is found through the
 // scale matrix, counts clicks and publishes the count; a drag off it counts nothing.
 TEST(DemoScreen, PressMeCountsClicksAtAnyWindowSize) {

@@ -245,6 +245,12 @@ TEST_F(PhysicsFixture, RaycastHitsTheRightChildColliderOfABody) {
     EXPECT_EQ(hit.rigidbody, &body);
     ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, hit));
     EXPECT_EQ(hit.collider->tag(), "Root");
+    // The arm swings out: its shape follows it within the body.
+    arm.transform().setLocalPosition({6, 0, 0});
+    step();
+    EXPECT_FALSE(physics.raycast({3, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, hit));
+    ASSERT_TRUE(physics.raycast({6, 0, 0}, {0, 0, 1}, 100, engine::kAllLayers, hit));
+    EXPECT_EQ(hit.collider->tag(), "Arm");
 }
 
 TEST_F(PhysicsFixture, DisabledColliderRaisesNoCallbacksNotEvenAnExit) {
@@ -283,6 +289,22 @@ TEST_F(PhysicsFixture, ColliderSwitchedOffInACallbackHearsNothingMore) {
         EXPECT_TRUE(line.rfind("B ", 0) != 0 && line != "ball enter B" && line != "ball exit B")
             << line;
     EXPECT_EQ(ballLog(), (Log{"ball enter A", "ball exit A"}));
+}
+
+TEST_F(PhysicsFixture, BallDestroyedInItsOwnCallbackRaisesNothingMore) {
+    gate("A", 0.5f);
+    gate("B", 1.5f);
+    struct SelfDestruct : engine::Component {
+        void onTriggerEnter(Collider&) override { world().destroy(gameObject()); }
+    };
+    ball({0, 0, 0}, {0, 0, 120}).gameObject().addComponent<SelfDestruct>();
+    step();
+    e.world.flushDestroyed();
+    step(3);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (Log{"A enter Ball", "ball enter A"})) << "the first enter only";
+    EXPECT_EQ(physics.bodyCount(), 0u);
+    EXPECT_EQ(physics.colliderCount(), 2u);
 }
 
 TEST_F(PhysicsFixture, BallDroppedOnABoxBouncesThenRestsAndBothSidesHearTheContact) {

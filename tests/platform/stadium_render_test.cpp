@@ -1,7 +1,5 @@
 // The three grounds as the main menu's camera sees them, against committed pictures.
 #include "content/stadium/stadium.h"
-#include "content/stadium/menu_orbit.h"
-#include "platform/render/camera.h"
 #include "platform/app/engine.h"
 #include "platform/app/standard_systems.h"
 #include "platform/render/renderer.h"
@@ -39,7 +37,7 @@ TEST_P(StadiumRender, GroundFromTheMenuCameraMatchesItsReference) {
         ASSERT_TRUE(renderer && renderer->ready());
         e.world.registerScene("ground", [&](engine::World& world) {
             content::buildStadium(world, content::StadiumLook::forGround(GetParam().index));
-            content::addMenuCamera(world, 0.0f).gameObject().getComponent<content::MenuOrbit>()->lookHeight = 90.0f;
+            content::addMenuCamera(world, 0.0f);
         });
         e.world.loadSceneNow("ground");
         e.frame();

@@ -370,7 +370,10 @@ TEST_F(GameManagerTest, SmallScreensLeaveWhereTheyShould) {
         GAME_STATE next;
     };
     const Case cases[] = {
-        {"coming soon, back button", GAME_STATE::TOV_COMMINGSOON, [&] { tap({40, 605}); },
+        {"coming soon, back button", GAME_STATE::TOV_COMMINGSOON,
+         [&] {
+             tap({40, 605});
+         },
          GAME_STATE::SELECT_TEAM},
         {"warning, NO", GAME_STATE::WARN_POP_UP, [&] { tap(kNo); }, GAME_STATE::SELECT_TEAM},
         {"warning, the back key", GAME_STATE::WARN_POP_UP, [&] { back(); },
@@ -379,10 +382,15 @@ TEST_F(GameManagerTest, SmallScreensLeaveWhereTheyShould) {
         {"game centre, the back key", GAME_STATE::GAMECENTER, [&] { back(); },
          GAME_STATE::MAIN_MENU},
         {"promotion outside a match, close", GAME_STATE::TOV_GAME_DOWNLOAD_POPUP,
-         [&] { tap({804, 149}); }, GAME_STATE::SELECT_TEAM},
-        {"loading, after 5 s", GAME_STATE::LOADING, [&] { frames(310); },
-         GAME_STATE::SOUND_ONOFF},
-        {"sound switch, On", GAME_STATE::SOUND_ONOFF, [&] { tap({595, 85}); },
+         [&] {
+             tap({804, 149});
+         },
+         GAME_STATE::SELECT_TEAM},
+        {"loading, after 5 s", GAME_STATE::LOADING, [&] { frames(310); }, GAME_STATE::SOUND_ONOFF},
+        {"sound switch, On", GAME_STATE::SOUND_ONOFF,
+         [&] {
+             tap({595, 85});
+         },
          GAME_STATE::SPLASH_SCREEN},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 std::string runGame(const testing_support::TempDir& dir, const std::string& script) {
     testing_support::writeFile(dir / "input.txt", script);
     const auto result = testing_support::runBoundary(
-        {"--headless", "--data-dir", (dir / "data").string(), "--script",
+        {"--headless", "--fast", "--data-dir", (dir / "data").string(), "--script",
          (dir / "input.txt").string(), "--assets", BOUNDARY_TEST_ASSETS});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     return result.output;

@@ -15,9 +15,13 @@
 
 namespace testing_support {
 
+// On one machine the pictures come out the same to the pixel. The defaults let another
+// Mesa shade every pixel a few levels differently (the mean) while a fielder's kit a
+// shade off, a missing figure or ball, or a camera moved by a tenth of a pixel still
+// fails (one block). Objects a pixel thin (stumps at 480 x 320) need a probe test.
 struct ReferenceTolerance {
     double meanBlock = 1.0;   // the average block difference, 0..255
-    double worstBlock = 48.0; // any one block's largest channel difference, 0..255
+    double worstBlock = 24.0; // any one block's largest channel difference, 0..255
 };
 
 struct ImageDifference {
