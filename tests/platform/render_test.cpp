@@ -398,7 +398,7 @@ TEST_F(RenderProbe, DayAndNightSkiesFillWhatNoSurfaceCovers) {
 
 // A square of the GUI, drawn every repaint.
 class GuiSquare : public engine::Component {
-public:
+  public:
     engine::TexturePtr texture = engine::Texture::solid(0, 255, 0);
     void onGUI() override { engine().gui().drawTexture({0, 0, 24, 24}, texture); }
 };
@@ -413,8 +413,9 @@ TEST(RenderFrame, TheGuiDrawsOverThe3dFrameAndTheScreenshotHoldsBoth) {
         camera.addComponent<Camera>().clear = engine::CameraClear::SolidColor;
         GameObject& wall = e.world.createObject("Wall");
         wall.transform().setPosition({0, 0, 20});
-        wall.addComponent<engine::MeshRenderer>(engine::Mesh::create(shapes::box({100, 100, 1}), "wall"),
-                                                engine::makeMaterial({1, 0, 0, 1}, false));
+        wall.addComponent<engine::MeshRenderer>(
+            engine::Mesh::create(shapes::box({100, 100, 1}), "wall"),
+            engine::makeMaterial({1, 0, 0, 1}, false));
         e.world.createObject("Overlay").addComponent<GuiSquare>();
         e.frame();
         e.requestScreenshot(shot);
