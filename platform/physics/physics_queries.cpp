@@ -93,6 +93,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* query = nullptr;
     std::uint32_t layerMask;
     QueryTriggers triggers;
     std::vector<Collider*> found;
@@ -105,8 +106,8 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
                              int indexA, const btCollisionObjectWrapper* b, int,
                              int indexB) override {
         if (cp.getDistance() > btScalar(1e-4)) return 0;
-        // One side is the query's own sphere (a foreign object).
-        const bool aIsQuery = a->getCollisionObject()->getUserIndex() == kForeignObject;
+        // One side is the query's own sphere.
+        const bool aIsQuery = a->getCollisionObject() == query;
         Collider* c = aIsQuery ? colliderOf(b->getCollisionObject(), indexB)
                                : colliderOf(a->getCollisionObject(), indexA);
         if (wanted(c, layerMask, triggers) &&
@@ -173,6 +174,7 @@ std::vector<Collider*> PhysicsWorldImpl::overlapSphere(const glm::vec3& center, 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
     OverlapCollector cb;
+    cb.query = &probe;
     cb.layerMask = layerMask;
     cb.triggers = triggers;
     world.contactTest(&probe, cb);

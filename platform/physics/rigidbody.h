@@ -6,12 +6,16 @@
 //
 // Moving it:
 //  - velocity and forces: integrated each step, swept so fast bodies miss no trigger or wall;
-//  - movePosition / moveRotation: to that pose in the next step, swept along the way;
-//  - Transform::setPosition and friends: a teleport, velocity kept; overlaps are looked at
-//    where it lands (and along whatever its velocity carries it in that step).
+//  - movePosition / moveRotation: to that pose in the next step (swept along the way for a
+//    kinematic body, a placement for a dynamic one);
+//  - Transform::setPosition and friends, velocity kept: gravity keeps acting on a dynamic
+//    body moved this way each step (the ball's straight run). A jump of up to
+//    kTeleportDistance in one step counts as a move, its triggers swept along the way; a
+//    longer one (and the first pose of a body new to the world) as a placement, looked at
+//    only where it lands.
 // A kinematic body ignores gravity and forces and follows its Transform (or movePosition);
-// it still pushes dynamic bodies and raises triggers. A kinematic body that jumps more than
-// kTeleportDistance in one step is taken as placed there, not moved there.
+// it still pushes dynamic bodies and raises triggers. Solid contacts are not swept along a
+// jump: the body is put there and pushed out of whatever it lands in.
 #include "platform/physics/physics_types.h"
 #include "platform/scene/component.h"
 

@@ -324,7 +324,8 @@ void PhysicsWorldImpl::sync(float dt) {
                        bs.body->getCollisionShape() == bs.compound.get()) {
                 // Moved within the compound: cheaper than taking the body apart.
                 st.localToBody = local;
-                bs.compound->updateChildTransform(static_cast<int>(solid - bs.solids.begin()), local);
+                bs.compound->updateChildTransform(static_cast<int>(solid - bs.solids.begin()),
+                                                  local);
             } else {
                 colliderChanged(*c);
             }

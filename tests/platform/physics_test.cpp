@@ -228,6 +228,16 @@ TEST_F(PhysicsFixture, RaycastSeesOnlyLayersInItsMaskAndTriggersWhenAsked) {
     EXPECT_EQ(all[0].collider->tag(), "Zone");
     EXPECT_EQ(all[1].collider->tag(), "Near");
     EXPECT_EQ(all[2].collider->tag(), "Far");
+
+    // A ball of radius 0.5 rolled alongside the boxes still clips the near one.
+    ASSERT_TRUE(physics.sphereCast({0.9f, 0, 0}, 0.5f, {0, 0, 1}, 100, engine::kAllLayers, hit));
+    EXPECT_EQ(hit.collider->tag(), "Near");
+    EXPECT_FALSE(physics.sphereCast({1.1f, 0, 0}, 0.5f, {0, 0, 1}, 100, engine::kAllLayers, hit));
+    const auto around = physics.overlapSphere({0, 0, 3.8f}, 1.0f, engine::kAllLayers,
+                                              engine::QueryTriggers::Collide);
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0]->tag(), "Near");
+    EXPECT_TRUE(physics.overlapSphere({0, 0, 2}, 0.2f, engine::kAllLayers).empty()) << "a trigger";
 }
 
 TEST_F(PhysicsFixture, RaycastHitsTheRightChildColliderOfABody) {

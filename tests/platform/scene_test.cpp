@@ -65,8 +65,8 @@ TEST(Scene, LoadDestroysEveryObjectNotMarkedPersistentAtTheEndOfTheFrame) {
 }
 
 TEST(Scene, ComponentLifecycleRunsAwakeStartUpdateAndDestroyInOrder) {
-    Engine e(noWindow());
     std::vector<std::string> log;
+    Engine e(noWindow());
     engine::GameObject& go = e.world.createObject("go");
     go.addComponent<Probe>(&log, "p");
     EXPECT_EQ(log, (std::vector<std::string>{"p.awake"}));
@@ -77,8 +77,8 @@ TEST(Scene, ComponentLifecycleRunsAwakeStartUpdateAndDestroyInOrder) {
 }
 
 TEST(Scene, InactiveObjectsNeitherUpdateNorShowUpInLookups) {
+    std::vector<std::string> log; // outlives the engine: its objects log their destruction
     Engine e(noWindow());
-    std::vector<std::string> log;
     engine::GameObject& parent = e.world.createObject("parent");
     engine::GameObject& child = e.world.createObject("child", &parent.transform());
     child.tag = "Bat";
