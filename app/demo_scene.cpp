@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -29,8 +30,13 @@ class DemoScreen : public engine::Component {
             buttonStyle_.normal.background = normal;
             buttonStyle_.active.background = res.texture("TEXTURES/RZ_BTN_COMMON_BUTTON_ACTIVE");
         }
-        buttonStyle_.fontSize = 30;
-        buttonStyle_.alignment = engine::TextAnchor::MiddleCenter;
+        buttonTextStyle_ = skin.label;
+        buttonTextStyle_.fontSize = 30;
+        buttonTextStyle_.alignment = engine::TextAnchor::MiddleCenter;
+        buttonTextStyle_.wordWrap = false;
+
+        shadowStyle_ = skin.label;
+        shadowStyle_.normal.textColor = glm::vec4(0.05f, 0.05f, 0.1f, 0.65f);
 
         titleStyle_ = skin.label;
         titleStyle_.fontSize = 72;
@@ -62,23 +68,35 @@ class DemoScreen : public engine::Component {
         } else {
             gui.label({0.0f, 60.0f, kCanvasWidth, 150.0f}, "Boundary T20", titleStyle_);
         }
-        gui.label({0.0f, 270.0f, kCanvasWidth, 50.0f}, "Tap the button to check the controls",
-                  captionStyle_);
-        if (gui.button({340.0f, 360.0f, 280.0f, 88.0f}, "PRESS ME", buttonStyle_)) {
+        shadowed(gui, {0.0f, 270.0f, kCanvasWidth, 50.0f}, "Tap the button to check the controls",
+                 captionStyle_);
+        const engine::Rect button{340.0f, 360.0f, 280.0f, 88.0f};
+        if (gui.button(button, "", buttonStyle_)) {
             ++presses_;
             updateCountText();
             e.stateLog.publish("presses", presses_);
         }
-        gui.label({0.0f, 470.0f, kCanvasWidth, 60.0f}, countText_, countStyle_);
+        // The caption carries a soft shadow so it reads on a light face as well as a dark one.
+        shadowed(gui, {button.x, button.y - 4.0f, button.width, button.height}, "PRESS ME",
+                 buttonTextStyle_);
+        shadowed(gui, {0.0f, 470.0f, kCanvasWidth, 60.0f}, countText_, countStyle_);
     }
 
   private:
+    void shadowed(engine::Gui& gui, const engine::Rect& r, std::string_view text,
+                  const engine::GuiStyle& style) {
+        shadowStyle_.fontSize = style.fontSize;
+        shadowStyle_.alignment = style.alignment;
+        gui.label({r.x + 2.0f, r.y + 2.0f, r.width, r.height}, text, shadowStyle_);
+        gui.label(r, text, style);
+    }
     void updateCountText() { countText_ = "Presses: " + std::to_string(presses_); }
 
     int presses_ = 0;
     std::string countText_;
     engine::TexturePtr background_, title_;
-    engine::GuiStyle buttonStyle_, titleStyle_, captionStyle_, countStyle_;
+    engine::GuiStyle buttonStyle_, buttonTextStyle_, shadowStyle_, titleStyle_, captionStyle_,
+        countStyle_;
 };
 
 } // namespace

@@ -18,7 +18,9 @@ constexpr std::size_t kLayoutCacheSoftLimit = 2048;
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 400;
 
-bool isBlank(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0xA0 || cp == '\n'; }
+bool isBlank(char32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0xA0 || cp == '\n';
+}
 
 std::uint64_t layoutKey(std::string_view text, int pixelSize, float wrapWidth) {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a
@@ -26,11 +28,14 @@ std::uint64_t layoutKey(std::string_view text, int pixelSize, float wrapWidth) {
         h ^= byte;
         h *= 1099511628211ull;
     };
-    for (char c : text) mix(static_cast<unsigned char>(c));
+    for (char c : text)
+        mix(static_cast<unsigned char>(c));
     mix(0xFF);
-    for (int shift = 0; shift < 32; shift += 8) mix((static_cast<unsigned>(pixelSize) >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8)
+        mix((static_cast<unsigned>(pixelSize) >> shift) & 0xFF);
     const auto wrap = static_cast<std::uint32_t>(std::lround(std::max(0.0f, wrapWidth) * 4.0f));
-    for (int shift = 0; shift < 32; shift += 8) mix((wrap >> shift) & 0xFF);
+    for (int shift = 0; shift < 32; shift += 8)
+        mix((wrap >> shift) & 0xFF);
     return h;
 }
 
@@ -84,7 +89,8 @@ Font::Glyph Font::rasterise(Face& face, char32_t cp) {
     if (cp == '\n') return g;
     const char32_t drawn = cp == '\t' ? U' ' : cp;
     char32_t use = drawn;
-    if (!TTF_GlyphIsProvided32(face.ttf, use)) use = TTF_GlyphIsProvided32(face.ttf, 0xFFFD) ? 0xFFFD : U'?';
+    if (!TTF_GlyphIsProvided32(face.ttf, use))
+        use = TTF_GlyphIsProvided32(face.ttf, 0xFFFD) ? 0xFFFD : U'?';
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(face.ttf, use, &minx, &maxx, &miny, &maxy, &advance) != 0) return g;
     g.advance = static_cast<float>(cp == '\t' ? advance * 4 : advance);
@@ -101,8 +107,9 @@ Font::Glyph Font::rasterise(Face& face, char32_t cp) {
     }
     SDL_LockSurface(argb);
     auto alphaAt = [argb](int x, int y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * argb->pitch);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     // Trim to the ink: SDL_ttf pads the surface to the line's height and the advance.
@@ -222,7 +229,8 @@ void Font::build(TextLayout& out, Face& face, std::string_view text, float wrapW
         if (!isBlank(cp)) l.width = std::max(l.width, g.x + g.advance);
     }
     out.width = 0.0f;
-    for (const TextLine& l : out.lines) out.width = std::max(out.width, l.width);
+    for (const TextLine& l : out.lines)
+        out.width = std::max(out.width, l.width);
     out.height = static_cast<float>(out.lines.size() - 1) * out.lineHeight + face.metrics.height;
 }
 
@@ -255,8 +263,10 @@ void Font::trimCache(std::uint64_t frame) {
     frame_ = frame;
     if (layouts_.size() <= kLayoutCacheSoftLimit) return;
     for (auto it = layouts_.begin(); it != layouts_.end();) {
-        if (it->second.lastUsed + 1 < frame) it = layouts_.erase(it);
-        else ++it;
+        if (it->second.lastUsed + 1 < frame)
+            it = layouts_.erase(it);
+        else
+            ++it;
     }
 }
 

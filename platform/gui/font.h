@@ -32,7 +32,7 @@ class Font {
         explicit Private() = default;
     };
 
-public:
+  public:
     // Only load() can name the key, so fonts are always made by it.
     explicit Font(Private) {}
     // None when the file is missing or is not a font.
@@ -62,7 +62,7 @@ public:
     void trimCache(std::uint64_t frame);
     std::size_t cachedLayoutCount() const { return layouts_.size(); }
 
-private:
+  private:
     struct Glyph {
         float advance = 0.0f;
         Rect quad; // relative to (pen, line top)

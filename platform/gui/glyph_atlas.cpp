@@ -35,8 +35,7 @@ bool GlyphAtlas::fit(Page& page, int w, int h, int& x, int& y) {
 
 GlyphAtlas::Slot GlyphAtlas::insert(int width, int height, const std::uint8_t* coverage,
                                     int pitch) {
-    if (width <= 0 || height <= 0 || width + 2 * kGap > kPageSize ||
-        height + 2 * kGap > kPageSize)
+    if (width <= 0 || height <= 0 || width + 2 * kGap > kPageSize || height + 2 * kGap > kPageSize)
         return {};
     Slot slot;
     // Only the newest page takes glyphs: older ones are full enough not to bother.
@@ -50,7 +49,8 @@ GlyphAtlas::Slot GlyphAtlas::insert(int width, int height, const std::uint8_t* c
         std::uint8_t* dst =
             page.rgba.data() + (static_cast<std::size_t>(slot.y + row) * kPageSize + slot.x) * 4;
         const std::uint8_t* src = coverage + static_cast<std::size_t>(row) * pitch;
-        for (int col = 0; col < width; ++col) dst[col * 4 + 3] = src[col];
+        for (int col = 0; col < width; ++col)
+            dst[col * 4 + 3] = src[col];
     }
     page.dirty = true;
     return slot;

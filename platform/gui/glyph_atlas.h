@@ -9,7 +9,7 @@
 namespace engine {
 
 class GlyphAtlas {
-public:
+  public:
     static constexpr int kPageSize = 512;
     static constexpr int kMaxPages = 16;
 
@@ -28,7 +28,7 @@ public:
     // GL copy follows on the next bind).
     void sync();
 
-private:
+  private:
     struct Page {
         std::vector<std::uint8_t> rgba;
         TexturePtr texture;

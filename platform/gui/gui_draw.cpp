@@ -84,6 +84,27 @@ void drawText(SpriteBatch& batch, const GuiRecord& r, Texture& white) {
     }
 }
 
+// The one texture a record draws with; none when it needs several (text across atlas
+// pages, or with a caret), so it is never moved.
+const Texture* batchKey(const GuiRecord& r) {
+    if (r.cmd.kind != GuiDrawCommand::Kind::Text) return r.texture.get();
+    if (!r.layout || !r.font || r.caretX >= 0.0f) return nullptr;
+    int page = -1;
+    for (const TextGlyph& g : r.layout->glyphs) {
+        if (g.page < 0) continue;
+        if (page < 0)
+            page = g.page;
+        else if (g.page != page)
+            return nullptr;
+    }
+    return page < 0 ? nullptr : r.font->page(static_cast<std::size_t>(page)).get();
+}
+
+// Ink can reach a pixel or two past a text box (overhanging glyphs).
+Rect inflated(const Rect& r) {
+    return {r.x - 2.0f, r.y - 2.0f, r.width + 4.0f, r.height + 4.0f};
+}
+
 } // namespace
 
 GuiRecord* GuiOps::record(Gui& g, GuiDrawCommand::Kind kind, const Rect& screen) {
@@ -196,6 +217,44 @@ void GuiOps::finishRepaint(Gui& g) {
         f->trimCache(g.engine_.time.frameCount + 1);
 }
 
+// The batch's order is the depth order, except that a later quad with the texture and
+// clip of the one just drawn may go straight after it when nothing it jumps over
+// overlaps it: the picture is the same and the run stays one draw call (a menu's
+// button faces, then all its labels).
+void GuiOps::planBatches(Gui& g) {
+    constexpr std::size_t kLookahead = 96;
+    Gui::Impl& im = *g.impl_;
+    const std::size_t n = im.sorted.size();
+    im.drawOrder.clear();
+    im.taken.assign(n, 0);
+    im.batchKeys.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        im.batchKeys[i] = batchKey(im.records[im.sorted[i]]);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (im.taken[i]) continue;
+        im.taken[i] = 1;
+        im.drawOrder.push_back(im.sorted[i]);
+        const Texture* key = im.batchKeys[i];
+        if (!key) continue;
+        const Rect& clip = im.records[im.sorted[i]].cmd.clip;
+        im.skipped.clear();
+        for (std::size_t j = i + 1; j < n && j <= i + kLookahead; ++j) {
+            if (im.taken[j]) continue;
+            const GuiRecord& r = im.records[im.sorted[j]];
+            const Rect area = inflated(r.cmd.screenRect);
+            bool free = im.batchKeys[j] == key && r.cmd.clip == clip;
+            for (const Rect& s : im.skipped)
+                if (free && s.overlaps(area)) free = false;
+            if (free) {
+                im.taken[j] = 1;
+                im.drawOrder.push_back(im.sorted[j]);
+            } else {
+                im.skipped.push_back(area);
+            }
+        }
+    }
+}
+
 void GuiOps::drawRecords(Gui& g) {
     Gui::Impl& im = *g.impl_;
     if (!im.batch) im.batch = std::make_unique<SpriteBatch>();
@@ -204,7 +263,8 @@ void GuiOps::drawRecords(Gui& g) {
     const int w = g.engine_.screenWidth(), h = g.engine_.screenHeight();
     SpriteBatch& batch = *im.batch;
     if (!batch.begin(w, h)) return;
-    for (std::uint32_t index : im.sorted) {
+    planBatches(g);
+    for (std::uint32_t index : im.drawOrder) {
         const GuiRecord& r = im.records[index];
         if (coversScreen(r.cmd.clip, w, h))
             batch.clearClip();

@@ -81,6 +81,11 @@ struct Gui::Impl {
     std::size_t recordCount = 0;
     std::vector<std::uint32_t> sorted;
     std::vector<Font*> fontsUsed;
+    // Batching scratch: the order quads go to the batch, and per record its texture.
+    std::vector<std::uint32_t> drawOrder;
+    std::vector<const Texture*> batchKeys;
+    std::vector<std::uint8_t> taken;
+    std::vector<Rect> skipped;
     std::string maskText; // a password field's dots
     std::unique_ptr<SpriteBatch> batch;
 };
@@ -135,6 +140,7 @@ struct GuiOps {
                            const TexturePtr& image, const GuiStyle& style, bool on, bool pressed);
     static void finishRepaint(Gui& g);
     static void drawRecords(Gui& g);
+    static void planBatches(Gui& g);
 
     static std::string editText(Gui& g, const Rect& local, std::string_view text, int maxLength,
                                 const GuiStyle& style, char32_t mask);

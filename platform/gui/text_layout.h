@@ -11,13 +11,13 @@
 namespace engine {
 
 struct TextGlyph {
-    float x = 0.0f;          // pen position before this code point, from the line's start
+    float x = 0.0f; // pen position before this code point, from the line's start
     float advance = 0.0f;
-    Rect quad;               // ink box, relative to (line start, line top); empty for blanks
+    Rect quad;                      // ink box, relative to (line start, line top); empty for blanks
     glm::vec2 uv0{0.0f}, uv1{0.0f}; // in the atlas page, top-left origin
-    std::int16_t page = -1;  // atlas page; -1 draws nothing
+    std::int16_t page = -1;         // atlas page; -1 draws nothing
     std::uint16_t line = 0;
-    std::uint32_t byte = 0;  // offset of the code point in the text
+    std::uint32_t byte = 0; // offset of the code point in the text
 };
 
 struct TextLine {
@@ -29,14 +29,14 @@ struct TextLine {
 struct TextLayout {
     std::string text;
     int pixelSize = 0;
-    float wrapWidth = 0.0f; // 0: lines break only at '\n'
+    float wrapWidth = 0.0f;        // 0: lines break only at '\n'
     std::vector<TextGlyph> glyphs; // one per code point, in text order
     std::vector<TextLine> lines;   // at least one, even for empty text
     float lineHeight = 0.0f;       // baseline to baseline
     float ascent = 0.0f;
-    float width = 0.0f;            // the widest line
-    float height = 0.0f;           // first line's top to the last line's descent
-    std::uint64_t lastUsed = 0;    // the font's frame stamp, for trimming the cache
+    float width = 0.0f;         // the widest line
+    float height = 0.0f;        // first line's top to the last line's descent
+    std::uint64_t lastUsed = 0; // the font's frame stamp, for trimming the cache
 };
 
 } // namespace engine

@@ -14,8 +14,10 @@ TtfSession::TtfSession() {
     if (sessions++ == 0) {
         weStarted = false;
         if (TTF_WasInit() == 0) {
-            if (TTF_Init() != 0) log::error("SDL_ttf could not start: ", TTF_GetError());
-            else weStarted = true;
+            if (TTF_Init() != 0)
+                log::error("SDL_ttf could not start: ", TTF_GetError());
+            else
+                weStarted = true;
         }
     }
     ok_ = TTF_WasInit() > 0;

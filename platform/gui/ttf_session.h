@@ -4,14 +4,14 @@
 namespace engine {
 
 class TtfSession {
-public:
+  public:
     TtfSession();
     TtfSession(const TtfSession&) = delete;
     TtfSession& operator=(const TtfSession&) = delete;
     ~TtfSession();
     bool ok() const { return ok_; }
 
-private:
+  private:
     bool ok_ = false;
 };
 

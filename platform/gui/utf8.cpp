@@ -4,7 +4,9 @@ namespace engine::utf8 {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 } // namespace
 
 char32_t next(std::string_view text, std::size_t& pos) {
@@ -15,9 +17,12 @@ char32_t next(std::string_view text, std::size_t& pos) {
     }
     int extra = 0;
     char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) extra = 1, cp = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) extra = 2, cp = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) extra = 3, cp = lead & 0x07;
+    if ((lead & 0xE0) == 0xC0)
+        extra = 1, cp = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        extra = 2, cp = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        extra = 3, cp = lead & 0x07;
     else {
         ++pos;
         return kReplacement;
@@ -40,13 +45,15 @@ char32_t next(std::string_view text, std::size_t& pos) {
 
 std::size_t length(std::string_view text) {
     std::size_t n = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++n) next(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++n)
+        next(text, pos);
     return n;
 }
 
 std::size_t offsetOf(std::string_view text, std::size_t index) {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < index && pos < text.size(); ++i) next(text, pos);
+    for (std::size_t i = 0; i < index && pos < text.size(); ++i)
+        next(text, pos);
     return pos;
 }
 

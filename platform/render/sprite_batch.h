@@ -28,7 +28,7 @@ struct SpriteClip {
 };
 
 class SpriteBatch {
-public:
+  public:
     SpriteBatch();
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
@@ -56,7 +56,7 @@ public:
     int drawCalls() const { return drawCalls_; }
     int quadCount() const { return quads_; }
 
-private:
+  private:
     struct Vertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;

@@ -614,6 +614,39 @@ TEST_F(ImmediateGui, NineSliceBordersKeepTheirCornersUnstretched) {
     EXPECT_EQ(at(100, 50), glm::ivec3(0, 0, 255)) << "middle";
 }
 
+// Quads that share a texture go out together unless something drawn between them
+// overlaps, in which case the stacking still shows.
+TEST_F(ImmediateGui, BatchingMergesApartQuadsAndKeepsOverlapsStacked) {
+    make(true, 200, 100);
+    ASSERT_TRUE(engine_->hasWindow());
+    auto red = engine::Texture::solid(255, 0, 0), blue = engine::Texture::solid(0, 0, 255);
+    bool overlap = false;
+    onGUI([&](engine::Gui& g) {
+        for (int i = 0; i < 4; ++i) {
+            const float x = static_cast<float>(i) * 40.0f;
+            g.drawTexture({x, 10, 20, 20}, red);
+            g.drawTexture({x, 50, 20, 20}, blue);
+        }
+        if (overlap) {
+            g.drawTexture({160, 10, 30, 30}, blue);
+            g.drawTexture({170, 20, 30, 30}, red); // over the blue
+        }
+    });
+    frame();
+    EXPECT_EQ(gui().lastDrawCalls(), 2);
+
+    overlap = true;
+    const fs::path shot = dir_ / "stack.png";
+    engine_->requestScreenshot(shot);
+    frame();
+    EXPECT_EQ(gui().lastDrawCalls(), 3) << "the last red must wait for the blue under it";
+    auto image = engine::Texture::load(shot);
+    ASSERT_TRUE(image);
+    const std::size_t i = (static_cast<std::size_t>(30) * image->width() + 180) * 4;
+    EXPECT_EQ(image->pixels()[i], 255) << "red on top where they overlap";
+    EXPECT_EQ(image->pixels()[i + 2], 0);
+}
+
 // The demo screen at a size other than the canvas: its button is found through the
 // scale matrix, counts clicks and publishes the count; a drag off it counts nothing.
 TEST(DemoScreen, PressMeCountsClicksAtAnyWindowSize) {
