@@ -177,11 +177,12 @@ void Font::build(TextLayout& out, Face& face, std::string_view text, float wrapW
         if (prev && cp != '\n')
             pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.ttf, prev, cp));
         const bool hasInk = g.page >= 0;
-        if (wrapWidth > 0.0f && hasInk && out.glyphs.size() > lineStart &&
+        // Wrap at the line's last blank: the word being written moves to a new line. A
+        // word too long for a line of its own is never cut in two; it runs past the edge
+        // (centred captions then overhang both sides evenly).
+        if (wrapWidth > 0.0f && hasInk && breakAfter > lineStart &&
             pen + g.quad.xMax() > wrapWidth + 0.5f) {
-            // Wrap: move the word being written to a new line, or break a word too long
-            // for a line of its own right here.
-            const std::size_t moveFrom = breakAfter > lineStart ? breakAfter : out.glyphs.size();
+            const std::size_t moveFrom = breakAfter;
             ++line;
             const float shift = moveFrom < out.glyphs.size() ? out.glyphs[moveFrom].x : pen;
             for (std::size_t i = moveFrom; i < out.glyphs.size(); ++i) {
