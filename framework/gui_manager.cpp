@@ -4,6 +4,7 @@
 #include "framework/gui.h"
 #include "framework/shared_instance.h"
 #include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 
 namespace {
@@ -84,6 +85,10 @@ void GUIManager::onGUI() {
     publishExitPopup(manager && manager->store_popup_exit);
 
     if (manager && manager->isLoading) drawLoadingOverlay(*manager);
+
+    // What a screen stored in this pass reaches the disk now, so closing the settings
+    // and then losing the process keeps the choice; a clean store makes this free.
+    engine().prefs().flush();
 }
 
 void GUIManager::drawLoadingOverlay(const GameManager& manager) {

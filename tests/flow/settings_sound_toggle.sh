@@ -21,4 +21,20 @@ open_and_close "f45 tap 171 390"
 
 open_and_close ""
 [[ "$(stored soundON)" == "1" ]] || fail "soundON is '$(stored soundON)' without the arrow, not 1"
+
+# The choice is on disk as soon as the settings close: a process killed afterwards (no
+# clean exit, no final flush) still leaves soundON = 0.
+rm -rf "$DATA"
+printf '%s\n' "f20 tap 111 601" "f45 tap 171 390" "f70 tap 823 142" >"$WORK/input.txt"
+"$BOUNDARY" --headless --data-dir "$DATA" --script "$WORK/input.txt" \
+    --state-log "$WORK/state.jsonl" >"$WORK/output.txt" 2>&1 &
+game=$!
+for _ in $(seq 100); do
+    [[ "$(values_of state | tr '\n' ' ')" == "MAIN_MENU SETTINGS MAIN_MENU " ]] && break
+    sleep 0.1
+done
+sleep 0.2
+kill -KILL $game
+wait $game 2>/dev/null || true
+[[ "$(stored soundON)" == "0" ]] || fail "soundON is '$(stored soundON)' after a kill, not 0"
 echo ok
