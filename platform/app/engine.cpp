@@ -178,6 +178,7 @@ void Engine::frame(double realElapsed) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (auto& s : systems_) s->render();
+    gui_->allowKeepingPicture(mayKeepPicture());
     guiPasses();
     present();
 
@@ -186,11 +187,26 @@ void Engine::frame(double realElapsed) {
     world.endFrame();
 }
 
+bool Engine::mayKeepPicture() {
+    bool drew3D = false;
+    for (const auto& s : systems_)
+        drew3D = drew3D || s->drewThisFrame();
+    // The picture on screen must have been a GUI-only one too, or the 3D would vanish.
+    const bool previousDrew3D = lastFrameDrew3D_;
+    lastFrameDrew3D_ = drew3D;
+    const bool damaged = window_ && window_->takeDamage();
+    const bool enabled = config_.keepUnchangedFrames.value_or(!config_.headless);
+    const bool exitShotDue = (finalFrame_ || quitRequested_) && !exitScreenshot_.empty();
+    return enabled && window_ && !drew3D && !previousDrew3D && !damaged &&
+           pendingScreenshots_.empty() && !exitShotDue;
+}
+
 void Engine::present() {
     if (!window_) {
         pendingScreenshots_.clear();
         return;
     }
+    if (gui_->lastRepaintKept()) return; // the same picture is already on screen
     for (const auto& path : pendingScreenshots_) saveScreenshot(path);
     pendingScreenshots_.clear();
     // The run ends after this frame (frame limit or quit): keep what the player saw last.

@@ -32,6 +32,8 @@ public:
     virtual void afterFixedStep() {}         // contact and trigger callbacks
     virtual void animate(float dt, float unscaledDt) {}
     virtual void render() {}                 // draw the 3D frame (before the GUI)
+    // True when render() put something on screen this frame (the picture then changes).
+    virtual bool drewThisFrame() const { return false; }
     virtual void endFrame() {}
 };
 
@@ -45,6 +47,11 @@ struct EngineConfig {
     std::filesystem::path assetRoot;  // empty: "assets" next to the binary
     std::filesystem::path dataDir;    // empty: the player's data folder
     std::string title = "Boundary T20";
+    // A frame whose picture would be the same as the one on screen (no 3D drawn, the GUI
+    // drew exactly what it drew last time) is not drawn or presented again, so a still
+    // menu costs next to nothing. Unset: on in a real window, off headless, where tests
+    // read the back buffer after any frame.
+    std::optional<bool> keepUnchangedFrames;
 };
 
 class Engine {
@@ -111,6 +118,7 @@ private:
     void advanceClocks(double realElapsed);
     void fixedSteps();
     void guiPasses();
+    bool mayKeepPicture();
     void present();
 
     std::unique_ptr<Window> window_;
@@ -125,6 +133,7 @@ private:
     int screenHeight_ = 640;
     bool quitRequested_ = false;
     bool framePresented_ = false;
+    bool lastFrameDrew3D_ = true;
     bool finalFrame_ = false;
     static Engine* current_;
 };

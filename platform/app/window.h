@@ -28,6 +28,13 @@ public:
     // The back buffer as RGBA rows from the top.
     bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const;
     SDL_Window* sdl() const { return window_; }
+    // True once after the window was shown, exposed or resized: what is on screen may be
+    // gone and the next frame must be drawn in full.
+    bool takeDamage() {
+        const bool d = damaged_;
+        damaged_ = false;
+        return d;
+    }
 
 private:
     Window() = default;
@@ -36,6 +43,7 @@ private:
     void* context_ = nullptr;
     int width_ = 0, height_ = 0;
     bool headless_ = false;
+    bool damaged_ = true;
 };
 
 } // namespace engine

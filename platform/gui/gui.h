@@ -128,6 +128,12 @@ public:
     const std::vector<GuiDrawCommand>& lastRepaint() const { return lastRepaint_; }
     int lastDrawCalls() const { return lastDrawCalls_; }
 
+    // The engine allows, frame by frame, keeping the picture on screen when the repaint
+    // pass draws exactly what was drawn last time; the pass then draws nothing and
+    // lastRepaintKept() says so.
+    void allowKeepingPicture(bool allow) { keepAllowed_ = allow; }
+    bool lastRepaintKept() const { return kept_; }
+
     // ---- The loop's contract: every onGUI call of a frame's pass sits between these two.
     void beginPass(const GuiEvent& event);
     void endPass();
@@ -141,6 +147,10 @@ private:
     GuiEvent event_;
     std::vector<GuiDrawCommand> lastRepaint_;
     int lastDrawCalls_ = 0;
+    bool keepAllowed_ = false;
+    bool kept_ = false;
+    std::uint64_t drawnFingerprint_ = 0;
+    bool drawnOnce_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -194,6 +194,67 @@ void GuiOps::drawStyled(Gui& g, const Rect& local, std::string_view text, const 
         recordText(g, content, text, style, state.textColor);
 }
 
+namespace {
+
+// FNV-1a over everything that decides a record's pixels: two repaints with the same
+// fingerprint put the same picture on screen.
+class Fingerprint {
+  public:
+    template <class T> void add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        for (unsigned char c : text)
+            hash_ = (hash_ ^ c) * 0x100000001b3ull;
+    }
+    std::uint64_t value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void addRect(Fingerprint& f, const Rect& r) {
+    f.add(r.x);
+    f.add(r.y);
+    f.add(r.width);
+    f.add(r.height);
+}
+
+} // namespace
+
+std::uint64_t GuiOps::pictureFingerprint(const Gui::Impl& im) {
+    Fingerprint f;
+    f.add(im.sorted.size());
+    for (std::uint32_t index : im.sorted) {
+        const GuiRecord& r = im.records[index];
+        f.add(static_cast<int>(r.cmd.kind));
+        addRect(f, r.cmd.screenRect);
+        addRect(f, r.cmd.clip);
+        f.add(r.cmd.color);
+        f.add(r.cmd.text);
+        f.add(r.cmd.fontSize);
+        f.add(static_cast<int>(r.cmd.anchor));
+        f.add(r.texture.get());
+        f.add(r.texture ? r.texture->version() : 0u);
+        f.add(r.uv0);
+        f.add(r.uv1);
+        f.add(static_cast<int>(r.blend));
+        f.add(r.border.left);
+        f.add(r.border.right);
+        f.add(r.border.top);
+        f.add(r.border.bottom);
+        f.add(r.font.get());
+        f.add(r.origin);
+        f.add(r.alignWidth);
+        f.add(r.alignX);
+        f.add(r.caretX);
+    }
+    return f.value();
+}
+
 void GuiOps::finishRepaint(Gui& g) {
     Gui::Impl& im = *g.impl_;
     const std::size_t n = im.recordCount;
@@ -211,7 +272,13 @@ void GuiOps::finishRepaint(Gui& g) {
         g.lastRepaint_[i] = im.records[im.sorted[i]].cmd;
 
     g.lastDrawCalls_ = 0;
-    if (g.engine_.hasWindow() && n > 0) drawRecords(g);
+    const std::uint64_t fingerprint = pictureFingerprint(im);
+    g.kept_ = g.keepAllowed_ && g.drawnOnce_ && fingerprint == g.drawnFingerprint_;
+    if (!g.kept_) {
+        if (g.engine_.hasWindow() && n > 0) drawRecords(g);
+        g.drawnFingerprint_ = fingerprint;
+        g.drawnOnce_ = true;
+    }
     // Layouts this frame did not use may go now; the ones it used are stamped and stay.
     for (Font* f : im.fontsUsed)
         f->trimCache(g.engine_.time.frameCount + 1);

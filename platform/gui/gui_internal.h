@@ -139,6 +139,7 @@ struct GuiOps {
     static void drawStyled(Gui& g, const Rect& local, std::string_view text,
                            const TexturePtr& image, const GuiStyle& style, bool on, bool pressed);
     static void finishRepaint(Gui& g);
+    static std::uint64_t pictureFingerprint(const Gui::Impl& im);
     static void drawRecords(Gui& g);
     static void planBatches(Gui& g);
 

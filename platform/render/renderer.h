@@ -39,6 +39,7 @@ public:
 
     // The last frame's figures.
     const RenderStats& stats() const { return stats_; }
+    bool drewThisFrame() const override { return stats_.cameras > 0; }
     // The programs compiled (false without a window, or after a shader error).
     bool ready() const;
 

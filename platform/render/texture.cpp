@@ -51,6 +51,7 @@ void Texture::update(int width, int height, std::vector<std::uint8_t> rgba) {
     height_ = height;
     pixels_ = std::move(rgba);
     needsUpload_ = true;
+    ++version_;
 }
 
 void Texture::upload() {

@@ -39,6 +39,8 @@ public:
     unsigned glId();
     // Replaces the pixels (a glyph atlas that grows, a render target's readback).
     void update(int width, int height, std::vector<std::uint8_t> rgba);
+    // Counts update() calls: a picture drawn from this texture is stale when it changed.
+    std::uint64_t version() const { return version_; }
 
 private:
     void upload();
@@ -46,6 +48,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::string name_;
     unsigned id_ = 0;
+    std::uint64_t version_ = 0;
     bool needsUpload_ = true;
     bool dirtyParams_ = true;
     TextureFilter filter_ = TextureFilter::Linear;
