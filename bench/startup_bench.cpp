@@ -36,10 +36,13 @@ void resetStatics() {
     MySound::resetForTests();
 }
 
-std::unique_ptr<engine::Engine> startGame(bool fast) {
+// `likeAWindow`: keep an unchanged picture on screen as a real window does (headless runs
+// redraw every frame by default so tests can read any frame back).
+std::unique_ptr<engine::Engine> startGame(bool fast, bool likeAWindow = false) {
     engine::EngineConfig config;
     config.headless = true;
     config.fast = fast;
+    config.keepUnchangedFrames = likeAWindow;
     config.assetRoot = BOUNDARY_BENCH_ASSETS;
     config.dataDir = scratchDataDir();
     auto e = std::make_unique<engine::Engine>(config);
@@ -91,7 +94,7 @@ BENCHMARK(BM_ColdStartToFirstMainMenuFrame)
 void BM_MainMenuIdleFiveSeconds(benchmark::State& state) {
     for (auto _ : state) {
         resetStatics();
-        auto e = startGame(false);
+        auto e = startGame(false, true);
         if (!e) {
             state.SkipWithError("no GL window");
             return;
