@@ -19,6 +19,9 @@ engine::TexturePtr Images::getTexture(IMAGE_TYPE IMAGE_ID) {
     if (!e) return nullptr;
     engine::TexturePtr texture =
         e->resources.texture(std::string("TEXTURES/") + imageTypeName(IMAGE_ID));
+    // Screen pictures are drawn at about their own size: a mip chain would only add its
+    // build time (the software GL compiles a shader for it) to the first frame.
+    if (texture) texture->mipmaps = false;
     cache[IMAGE_ID] = texture; // a stored none is replaced on the next request
     return texture;
 }
