@@ -65,8 +65,11 @@ void GameManager::start() {
     context.developmentHost = false;
     context.screenWidth = engine().screenWidth();
     context.screenHeight = engine().screenHeight();
-    // The group table (loadGroupTable / resetAndSaveGroupTable) is wired here once the
-    // tournament exists.
+    context.loadGroupTable = [this] { getGroupTableData(); };
+    context.resetAndSaveGroupTable = [this] {
+        ResetGroupsPointTable();
+        saveGroupTable();
+    };
     context.setSoundMode = [](bool on) {
         if (MySound* sound = MySound::SharedInstance()) sound->setSoundMode(on);
     };
@@ -152,10 +155,12 @@ void GameManager::RegisterGameStates() {
     bind(GAME_STATE::PAUSE_MENU, &GameManager::PauseMenu);
     bind(GAME_STATE::PAUSE_TO_MAIN_MENU, &GameManager::Pause_Main_Menu);
     bind(GAME_STATE::SETTINGS, &GameManager::settings);
+    bind(GAME_STATE::SELECT_TEAM_TOUR, &GameManager::SelectTeamTour);
+    bind(GAME_STATE::GROUP_POINTS_TABLE, &GameManager::GroupsPointTable);
+    bind(GAME_STATE::SELECT_TEAM, &GameManager::SelectTeam);
     // The screens of the other parts of the game register here as they arrive: daily
-    // bonus, team selection (quick match and tournament), scoreboard, store, achievements,
-    // points table, match result, innings end, the three player selections, purchase
-    // success, the resume prompt and spin-to-win.
+    // bonus, scoreboard, store, achievements, match result, innings end, the three player
+    // selections, purchase success, the resume prompt and spin-to-win.
 }
 
 engine::GameObject* GameManager::liveGroundObject() {

@@ -11,6 +11,8 @@
 //   game_manager_scenes.cpp    scene loads, the return to the menu, app callbacks
 //   game_manager_states.cpp    delayed switches and the in-match GUI pass
 //   game_manager_timer.cpp     the daily-bonus timer's stored end
+//   game_manager_select_team.cpp   match set-up (quick match and tournament)
+//   game_manager_tournament*.cpp   the tournament: its rounds, table, screens, pop-ups
 //   game_manager_settings.cpp, _help.cpp, _about.cpp, _pause.cpp   the settings, help,
 //                              about and pause screens
 #include "framework/game_state.h"
@@ -20,6 +22,7 @@
 #include "platform/time/routine.h"
 #include "shell/game_data.h"
 #include "shell/game_data_startup.h"
+#include "shell/tournament_table.h"
 
 #include <glm/glm.hpp>
 
@@ -75,6 +78,36 @@ class GameManager : public engine::Component, public GameData, public GameManage
     bool selectBatsman = false;
     bool selectBowler = false;
 
+    // ---- Match set-up: the choices of the selection screen, kept between matches of a
+    // run, and the two squads of the match it starts.
+    int playerTeamIndex = 0;   // 0-7, never the opponent's
+    int opponentTeamIndex = 1; // 0-7
+    int GroundIndex = 0;       // 0-2, into GROUND
+    int OverIndex = 0;         // 0-3, into overs / OversLimit
+    int DifficultyIndex = 0;   // 0-2, into Difficulty
+    int TempMode = 0;          // 0-2, into Mode: bat only, ball only, bat and ball
+    // The tournament's next pairing and ground (the player's team is
+    // TournamentplayerTeamIndex, a start-up field).
+    int TournamentOppenentTeamIndex = 0; // 0-7
+    int TourGroundIndex = 0;             // 0-2, into GROUND
+    std::vector<Player_Details> PlayerTeam;
+    std::vector<Player_Details> OpponentTeam;
+
+    // ---- The tournament (the player's team, round and wins are start-up fields).
+    GroupTableGrid GroupTable{};     // the player's group: row = position in its list
+    int playerTeamGroupIndex = 0;    // row of the player's team
+    int opponentTeamGroupindex = 0;  // row of its next group opponent
+    int otherGroupTeam_1 = 0;        // rows of the two teams that meet each other
+    int otherGroupTeam_2 = 0;        //   while the player plays
+    bool TournamentLoseFlag = false; // the not-qualified pop-up is showing
+    // Set whenever an opponent is chosen.
+    bool updatePlayerTournamentRoundIndex = false;
+    // Stake choice, into bet_QuickMatch / bet_Tournament.
+    int BetIndex = 0;
+    // The last match's result, copied by the match when it ends.
+    bool isPlayerTeamWin = false;
+    bool isMatchDraw = false;
+
     // ---- Settings, help and pause (cameraCount, isBackview, controlCount, soundCount and
     // commentraryCount come with the start-up fields).
     bool isButtonMode = false;   // tap controls
@@ -129,6 +162,38 @@ class GameManager : public engine::Component, public GameData, public GameManage
     void AboutUs();
     void PauseMenu();
     void Pause_Main_Menu();
+    // Match set-up: teams, ground, overs, difficulty, mode and controls, then the match.
+    void SelectTeam();
+    // The selection screen's team arrows: the team before / after `index` that is not
+    // `other`, wrapping around the eight teams.
+    static int PreviousTeamIndex(int index, int other);
+    static int NextTeamIndex(int index, int other);
+
+    // ---- The tournament.
+    void SelectTeamTour();        // SELECT_TEAM_TOUR: choose the team
+    void GroupsPointTable();      // GROUP_POINTS_TABLE: the group's standings
+    void Tournament_PopUp();      // over the standings: carry on with the same team?
+    void Tournament_Lose_PopUp(); // drawn by the result screen: not qualified
+    // The next match's opponent, ground and table rows from the stored round.
+    void setTournamentParameters();
+    int GetTournamentOpponentTeam(const std::string& Player);
+    // The player's group match (isPlayerTeamWin / isMatchDraw) and the two simulated
+    // ones go into the table, which is then stored.
+    void setGroupTablePoints();
+    void updateTournamentWinCount();
+    void updateTournamentRoundIndex();
+    void setJumpToSemiFinal_From_Menu();
+    void setJumpToSemiFinal_from_MatchEnd();
+    void resetTournament();
+    void saveGroupTable();
+    void getGroupTableData();
+    void ResetGroupsPointTable();
+    // What next does on the result screen after a tournament match: the table, the next
+    // round or the end of the tournament (TournamentLoseFlag when not qualified).
+    void TournamentMatchEnd();
+    // The semi-final jump power-up, bought in the store.
+    bool isJumpToSemiFinalUnlocked();
+    void lockJumpToSemiFinal();
 
     // ---- Shared pieces of the pop-ups and menus.
     // The common button RZ_BTN_COMMON_BUTTON_NORMAL / _ACTIVE at `button` with a black,
@@ -150,6 +215,11 @@ class GameManager : public engine::Component, public GameData, public GameManage
   private:
     // The tournament button: a new tournament, or the one under way.
     void openTournament();
+    // The tournament's next match handed to the set-up screen: the slot plays bat and
+    // ball, and the pairing and both squads come from the tournament.
+    void prepareTournamentMatch();
+    // The selection screen's next: the hand-over to the match, then the match scene.
+    void startSelectedMatch();
     // The menu music on the main camera, looped; silent while sound is off.
     void playMenuMusic();
     // The dispatcher's switch hook: the idle slider values, and the in-match selection

@@ -81,9 +81,9 @@ void GameManager::openTournament() {
     isPlayingTournament = true;
     DataPrefix = "T";
     if (prefs().getInt("ShowTournamentTeamSelectScreen") != 0) {
-        // A tournament is under way. The jump-to-semi-final power-up
-        // (setJumpToSemiFinal_From_Menu) and the tournament's own set-up
-        // (setTournamentParameters) run here once the store and the tournament exist.
+        // A tournament is under way: its round comes back from the store.
+        if (isJumpToSemiFinalUnlocked()) setJumpToSemiFinal_From_Menu();
+        setTournamentParameters();
         Tournament_PopUp_Flag = true;
         GameStates::SetCurrent_State_TO(playerTournamentRoundIndex > 3
                                             ? GAME_STATE::SELECT_TEAM

@@ -89,7 +89,7 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::OnApplicationQuit() {
     storeTimer();
-    // The tournament's points table is saved here (saveGroupTable) once it exists.
+    saveGroupTable();
     // The level goes before the flush so its stored copy reaches the disk too.
     SetGameLevel();
     prefs().flush();

@@ -12,10 +12,9 @@ void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
 
 engine::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
     co_await engine::wait(sec);
-    // The points table's set-up (setTournamentParameters) runs here before a switch to
-    // GROUP_POINTS_TABLE once the tournament exists; and, with a match controller, the
-    // player-selection screens hand the match back to BATSMAN_ENTERING_GROUND or
-    // SHOW_PITCH here.
+    if (state == GAME_STATE::GROUP_POINTS_TABLE) setTournamentParameters();
+    // With a match controller, the player-selection screens hand the match back to
+    // BATSMAN_ENTERING_GROUND or SHOW_PITCH here.
     // The result screen is never left by a delayed switch, and none fires once the
     // manager has stopped its routines.
     if (GameStates::currentState != GAME_STATE::GAME_DECISION && !stopAllCoroutine)

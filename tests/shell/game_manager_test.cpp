@@ -349,7 +349,7 @@ TEST_F(GameManagerTest, TournamentStartsANewOneOrResumesTheOneUnderWay) {
     for (const Case& c : cases) {
         GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
         prefs().setInt("ShowTournamentTeamSelectScreen", c.underWay);
-        manager().playerTournamentRoundIndex = c.round;
+        prefs().setInt("playerTournamentRoundIndex", c.round);
         manager().Tournament_PopUp_Flag = !c.popUpFlag;
         tap(kTournament);
         SCOPED_TRACE(std::to_string(c.underWay) + " round " + std::to_string(c.round));

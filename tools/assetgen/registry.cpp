@@ -59,6 +59,8 @@ void addAllAssets(Registry& registry) {
     addMenuScreenAssets(registry);
     addGameSoundAssets(registry);
     addContentAssets(registry);
+    addSelectTeamAssets(registry);
+    addTournamentAssets(registry);
 }
 
 } // namespace assetgen

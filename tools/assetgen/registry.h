@@ -62,6 +62,8 @@ void addSpriteSheetAssets(Registry& registry);
 void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
 void addGameSoundAssets(Registry& registry);   // one WAV per SOUND_CLIP member
 void addContentAssets(Registry& registry);     // content/ files copied in (animation clips)
+void addSelectTeamAssets(Registry& registry);  // match set-up: ground pictures, next
+void addTournamentAssets(Registry& registry);  // tournament: table rule, caption plate
 
 // Registers all of the above.
 void addAllAssets(Registry& registry);

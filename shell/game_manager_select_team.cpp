@@ -1,0 +1,239 @@
+// Match set-up: the selection screen before every match. In a quick match the player
+// picks both teams, the ground, the overs, the difficulty, the play mode and the
+// controls; in a tournament the fixture fixes the teams and the ground, the overs and
+// difficulty are chosen in the first round only and hold for the whole tournament.
+// Next hands the choices to the match through the manager's fields and the store.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "platform/app/engine.h"
+#include "platform/core/log.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+constexpr int kValueSize = 20;
+constexpr int kCaptionSize = 25;
+constexpr int kLastTeam = kTeamCount - 1;
+constexpr int kOverChoices = 4; // the selector offers the first four entries of `overs`
+constexpr int kModeCount = 3;
+constexpr int kDifficultyCount = 3;
+constexpr int kTapControl = 1;
+constexpr int kJoystickControl = 2; // chosen on the settings screen only
+constexpr const char* kMatchScene = "InGame";
+
+// Mode choices, as TempMode holds them.
+constexpr int kBatOnly = 0;
+constexpr int kBallOnly = 1;
+
+// An arrow steps through `count` choices and wraps at both ends.
+int wrapped(int index, int count) {
+    return ((index % count) + count) % count;
+}
+
+bool arrow(float x, float y, bool left) {
+    return left ? gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
+                              IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, "")
+                : gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
+                              IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr,
+                              "");
+}
+
+// A pair of arrows around a value: the step they ask for (-1, 0 or +1).
+int arrowStep(float leftX, float rightX, float y) {
+    int step = 0;
+    if (arrow(leftX, y, true)) step -= 1;
+    if (arrow(rightX, y, false)) step += 1;
+    return step;
+}
+
+void valueLabel(float x, float y, float w, float h, const std::string& text) {
+    gui::Label(x, y, w, h, text, kValueSize, kWhite, engine::TextAnchor::MiddleCenter);
+}
+
+IMAGE_TYPE flagOf(int teamIndex) {
+    return imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, std::clamp(teamIndex, 0, kLastTeam));
+}
+
+IMAGE_TYPE groundPictureOf(int groundIndex) {
+    return imageTypeAfter(IMAGE_TYPE::TOV_TEX_GROUND_1,
+                          std::clamp(groundIndex, 0, kGroundCount - 1));
+}
+
+} // namespace
+
+int GameManager::PreviousTeamIndex(int index, int other) {
+    int previous = index - 1;
+    if (previous == other) previous = index - 2;
+    if (previous < 0) {
+        previous = kLastTeam;
+        while (previous == other)
+            --previous;
+    }
+    return previous;
+}
+
+int GameManager::NextTeamIndex(int index, int other) {
+    int next = index + 1;
+    if (next == other) next = index + 2;
+    if (next > kLastTeam) {
+        next = 0;
+        while (next == other)
+            ++next;
+    }
+    return next;
+}
+
+void GameManager::SelectTeam() {
+    const bool tournament = isPlayingTournament;
+    // The tournament's overs and difficulty are chosen before its first match only.
+    const bool firstTournamentRound = playerTournamentRoundIndex == 0;
+    const glm::vec4 captionColor = newGameFontColor;
+
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(20, 42, 911, 532, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(332, 67, 330, 40, "SELECTION SCREEN", 30, captionColor,
+               engine::TextAnchor::MiddleCenter);
+
+    // The two teams.
+    const int shownPlayer = tournament ? TournamentplayerTeamIndex : playerTeamIndex;
+    const int shownOpponent = tournament ? TournamentOppenentTeamIndex : opponentTeamIndex;
+    valueLabel(52, 162, 205, 76, TempTeamName[std::clamp(shownPlayer, 0, kLastTeam)]);
+    gui::DrawTexture(82, 236, 145, 78, flagOf(shownPlayer));
+    if (!tournament) {
+        const int step = arrowStep(71, 216, 263);
+        if (step < 0) playerTeamIndex = PreviousTeamIndex(playerTeamIndex, opponentTeamIndex);
+        if (step > 0) playerTeamIndex = NextTeamIndex(playerTeamIndex, opponentTeamIndex);
+    }
+    gui::Label(433, 215, 65, 55, "Vs", 40, captionColor, engine::TextAnchor::MiddleCenter);
+    valueLabel(658, 163, 205, 76, TempTeamName[std::clamp(shownOpponent, 0, kLastTeam)]);
+    gui::DrawTexture(688, 235, 145, 78, flagOf(shownOpponent));
+    if (!tournament) {
+        const int step = arrowStep(677, 822, 261);
+        if (step < 0) opponentTeamIndex = PreviousTeamIndex(opponentTeamIndex, playerTeamIndex);
+        if (step > 0) opponentTeamIndex = NextTeamIndex(opponentTeamIndex, playerTeamIndex);
+    }
+
+    // The ground.
+    const int shownGround =
+        std::clamp(tournament ? TourGroundIndex : GroundIndex, 0, kGroundCount - 1);
+    valueLabel(65, 472, 235, 53, TempGroundName[shownGround]);
+    gui::DrawTexture(55, 365, 255, 93, groundPictureOf(shownGround));
+    if (!tournament) GroundIndex = wrapped(GroundIndex + arrowStep(30, 313, 401), kGroundCount);
+
+    // Overs and difficulty.
+    const bool matchLengthOpen = !tournament || firstTournamentRound;
+    gui::Label(392, 359, 195, 53, "OVERS ", kCaptionSize, captionColor,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(418, 408, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(393, 407, 195, 53, std::to_string(overs[wrapped(OverIndex, kOverChoices)]));
+    if (matchLengthOpen) OverIndex = wrapped(OverIndex + arrowStep(378, 578, 416), kOverChoices);
+
+    gui::Label(670, 359, 195, 53, "Difficulty ", kCaptionSize, captionColor,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(683, 407, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(658, 406, 195, 53, Difficulty[wrapped(DifficultyIndex, kDifficultyCount)]);
+    if (matchLengthOpen)
+        DifficultyIndex = wrapped(DifficultyIndex + arrowStep(643, 843, 415), kDifficultyCount);
+
+    // Play mode: a tournament match is always bat and ball.
+    if (!tournament) {
+        gui::Label(392, 459, 195, 53, "Mode ", kCaptionSize, captionColor,
+                   engine::TextAnchor::MiddleCenter);
+        gui::DrawTexture(418, 508, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+        valueLabel(393, 507, 195, 53, Mode[wrapped(TempMode, kModeCount)]);
+        TempMode = wrapped(TempMode + arrowStep(378, 578, 516), kModeCount);
+    }
+
+    // Controls: the arrows flip between swipe and tap; the joystick, chosen on the
+    // settings screen, shows as such until an arrow steps back into that pair.
+    gui::Label(670, 459, 195, 53, "Control ", kCaptionSize, captionColor,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(657, 507, 196, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(658, 506, 195, 53,
+               controlCount == kJoystickControl
+                   ? std::string("Joystick Control")
+                   : Control[std::clamp(controlCount, 0, static_cast<int>(Control.size()) - 1)]);
+    const int controlStep = arrowStep(628, 863, 515);
+    if (controlStep < 0) controlCount = controlCount - 1 < 0 ? 1 : std::min(controlCount - 1, 1);
+    if (controlStep > 0) controlCount = controlCount + 1 > 1 ? 0 : controlCount + 1;
+
+    engine::StateLog& log = engine().stateLog;
+    log.publish("playerTeamIndex", shownPlayer);
+    log.publish("opponentTeamIndex", shownOpponent);
+    log.publish("GroundIndex", shownGround);
+    log.publish("OverIndex", OverIndex);
+    log.publish("DifficultyIndex", DifficultyIndex);
+    log.publish("TempMode", TempMode);
+    log.publish("controlCount", controlCount);
+
+    // The device back key is left to the dispatcher, which asks whether to return to
+    // the main menu.
+    if (CommonBackButton()) {
+        GameStates::SetCurrent_State_TO(tournament ? GAME_STATE::WARN_POP_UP
+                                                   : GameStates::previousState);
+        return;
+    }
+
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (hotArea || face) startSelectedMatch();
+}
+
+void GameManager::startSelectedMatch() {
+    // Without the match scene there is nothing to start: the screen stays as it is and
+    // nothing is handed over.
+    if (!world().hasScene(kMatchScene)) {
+        engine::log::warn("no \"", kMatchScene,
+                          "\" scene to load; staying on the selection screen");
+        return;
+    }
+    engine::Prefs& store = prefs();
+    const std::string& slot = DataPrefix;
+    if (isPlayingTournament) {
+        store.setInt(slot + "isBattingOnly", 0);
+        store.setInt(slot + "isBowlingOnly", 0);
+        store.setInt(slot + "isBattingBowling", 1);
+        playerTeamIndex = TournamentplayerTeamIndex;
+        opponentTeamIndex = TournamentOppenentTeamIndex;
+        PlayerTeam = GetTeamInfo(playerTeamIndex);
+        OpponentTeam = GetTeamInfo(opponentTeamIndex);
+        Tournament_PopUp_Flag = true;
+        setTournamentParameters();
+    } else {
+        store.setInt(slot + "playerTeamIndex", playerTeamIndex);
+        store.setInt(slot + "opponentTeamIndex", opponentTeamIndex);
+        PlayerTeam = GetTeamInfo(playerTeamIndex);
+        OpponentTeam = GetTeamInfo(opponentTeamIndex);
+        store.setInt(slot + "GroundIndex", GroundIndex);
+    }
+
+    const int overChoice = wrapped(OverIndex, kOverChoices);
+    store.setInt(slot + "TotalOversToPlay", overs[overChoice]);
+    OverLimit = OversLimit[overChoice];
+    store.setInt("DifficultyIndex", DifficultyIndex);
+
+    if (!isPlayingTournament) {
+        const int mode = wrapped(TempMode, kModeCount);
+        store.setInt(slot + "isBattingOnly", mode == kBatOnly ? 1 : 0);
+        store.setInt(slot + "isBowlingOnly", mode == kBallOnly ? 1 : 0);
+        store.setInt(slot + "isBattingBowling", mode == kBatOnly || mode == kBallOnly ? 0 : 1);
+        // With bat and ball the toss decides who bats.
+        if (mode == kBatOnly) store.setInt(slot + "isPlayerBatting", 1);
+        if (mode == kBallOnly) store.setInt(slot + "isPlayerBatting", 0);
+    }
+
+    // The batting controls read the mode flags, so the scheme the screen showed is the
+    // one the match plays (the settings screen sets the same flags when it closes).
+    isButtonMode = controlCount == kTapControl;
+    isJoyStickMode = controlCount == kJoystickControl;
+
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    LoadLevel(kMatchScene);
+}

@@ -1,0 +1,172 @@
+// The tournament's screens: the team choice, the group standings with the carry-on
+// question over them, and the not-qualified pop-up the result screen shows.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "framework/image_type.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+
+// The standings' rows start from the scorecard's row base.
+constexpr float kRowBase = 147.0f;
+constexpr float kRowPitch = 45.0f;
+
+int wrapTeam(int index) {
+    return (index % kTeamCount + kTeamCount) % kTeamCount;
+}
+
+// The back and next controls of the match screens: an invisible hot area and a small
+// image button each. With `imageEnabled` false (a scene is loading) only the hot area
+// answers.
+bool backControl(GameManager& manager, bool imageEnabled = true) {
+    const bool hotArea = manager.InvisibleButton(0, 572, 100, 65);
+    const bool face = gui::Button(14, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_BACK_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_BACK_ACTIVE, false, nullptr, "");
+    return hotArea || (face && imageEnabled);
+}
+
+bool nextControl(GameManager& manager, bool imageEnabled = true) {
+    const bool hotArea = manager.InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    return hotArea || (face && imageEnabled);
+}
+
+} // namespace
+
+void GameManager::SelectTeamTour() {
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(125, 135, 700, 275, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(328, 160, 285, 40, "Select Your Team", 24, newGameFontColor,
+               engine::TextAnchor::MiddleCenter);
+    const int team = std::clamp(TournamentplayerTeamIndex, 0, kTeamCount - 1);
+    gui::DrawTexture(410, 230, 145, 78, imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, team));
+    gui::Label(338, 316, 284, 64, TempFullTeamName[team], 28, kWhite,
+               engine::TextAnchor::MiddleCenter);
+    if (gui::Button(292, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
+                    IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, ""))
+        TournamentplayerTeamIndex = wrapTeam(team - 1);
+    if (gui::Button(628, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
+                    IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr, ""))
+        TournamentplayerTeamIndex = wrapTeam(team + 1);
+
+    if (CommonBackButton()) {
+        GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+        return;
+    }
+    if (!nextControl(*this)) return;
+    resetTournament();
+    isPlayingTournament = true;
+    GAME_STATE target = GAME_STATE::GROUP_POINTS_TABLE;
+    if (isJumpToSemiFinalUnlocked()) {
+        setJumpToSemiFinal_From_Menu();
+        target = GAME_STATE::SELECT_TEAM;
+    }
+    setTournamentParameters();
+    GameStates::SetCurrent_State_TO(target);
+}
+
+void GameManager::GroupsPointTable() {
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(85, 165, 800, 315, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    // The title is centred on (410, 197); its box is widened about that centre so the
+    // label font never has to break it over two lines.
+    gui::Label(190, 182, 440, 30, "TOURNAMENT STANDINGS", 26, newGameFontColor,
+               engine::TextAnchor::MiddleCenter);
+    gui::Label(592, 182, 172, 30, isPlayerInGroupA ? "GROUP A" : "GROUP B", 26, newGameFontColor,
+               engine::TextAnchor::MiddleCenter);
+
+    static constexpr const char* kHeaders[] = {"TEAM NAME", "WIN", "LOSE", "TIE", "POINTS"};
+    static constexpr float kHeaderX[] = {88, 392, 515, 641, 753};
+    for (int i = 0; i < 5; ++i)
+        gui::Label(kHeaderX[i], 254, 156, 25, kHeaders[i], 18, kWhite,
+                   engine::TextAnchor::MiddleCenter);
+
+    static constexpr GROUP_TABLE kColumns[] = {GROUP_TABLE::WIN, GROUP_TABLE::LOST,
+                                               GROUP_TABLE::TIED, GROUP_TABLE::POINTS};
+    static constexpr float kValueX[] = {460, 592, 716, 828};
+    const auto& group = tournament::groupOf(*this, isPlayerInGroupA);
+    const auto rows = tournament::standingsRows(playerTeamGroupIndex);
+    for (int i = 0; i < kGroupSize; ++i) {
+        const float y = kRowBase + kRowPitch * static_cast<float>(i) - 180.0f;
+        const int row = rows[i];
+        gui::DrawTexture(93, y + 320, 772, 3, IMAGE_TYPE::TOV_TEX_SCOREBOARD_HORIZONTAL_LINE);
+        gui::Label(110, y + 331, 256, 25, group[row], 18, kWhite, engine::TextAnchor::MiddleLeft);
+        for (int c = 0; c < 4; ++c)
+            gui::Label(kValueX[c], y + 335, 156, 25,
+                       std::to_string(tournament::cell(GroupTable, row, kColumns[c])), 18, kWhite,
+                       engine::TextAnchor::MiddleLeft);
+    }
+
+    // Back exists in the first round only: later the player is committed to the team.
+    if (playerTournamentRoundIndex == static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND1) &&
+        backControl(*this, !isLoading)) {
+        BetIndex = 0;
+        isPlayingTournament = false;
+        prefs().setInt("TournamentSelected", 0);
+        if (prefs().getInt("ShowTournamentTeamSelectScreen") != 0) {
+            GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+            world().loadScene("MainMenu");
+        } else {
+            GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
+        }
+        return;
+    }
+    if (nextControl(*this, !isLoading)) {
+        isPlayingTournament = true;
+        prepareTournamentMatch();
+        setTournamentParameters();
+        Tournament_PopUp_Flag = true;
+        GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
+        return;
+    }
+    // A tournament resumed from the main menu asks first whether to carry on with it.
+    if (Tournament_PopUp_Flag && GameStates::previousState == GAME_STATE::MAIN_MENU)
+        Tournament_PopUp();
+}
+
+void GameManager::Tournament_PopUp() {
+    gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(160, 278, 670, 250, "Do You Want To Continue With Same TEAM ? ", 34, kWhite,
+               engine::TextAnchor::UpperCenter);
+    if (YesButton()) {
+        prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+        Tournament_PopUp_Flag = false;
+        prepareTournamentMatch();
+        setTournamentParameters();
+        GameStates::SetCurrent_State_TO(playerTournamentRoundIndex >
+                                                static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND3)
+                                            ? GAME_STATE::SELECT_TEAM
+                                            : GAME_STATE::GROUP_POINTS_TABLE);
+        return;
+    }
+    if (NoButton()) {
+        prefs().setInt("ShowTournamentTeamSelectScreen", 0);
+        Tournament_PopUp_Flag = false;
+        GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
+    }
+}
+
+void GameManager::Tournament_Lose_PopUp() {
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(132, 223, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
+    gui::Label(305, 275, 520, 250, "You Are Not Qualified For Next Round", 26, kWhite,
+               engine::TextAnchor::UpperLeft);
+    const bool ok =
+        gui::Button(410, 353, 162, 79, IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_NOTSELECTED,
+                    IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_SELECTED, false, nullptr, "");
+    gui::Label(470, 375, 520, 250, "OK", 26, kWhite, engine::TextAnchor::UpperLeft);
+    if (!ok) return;
+    TournamentLoseFlag = false;
+    resetTournament();
+    GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+    world().loadScene("MainMenu");
+}
