@@ -1,4 +1,5 @@
 // Boundary T20: command line, engine start-up, the first scene, the loop.
+#include "app/ingame_scene.h"
 #include "app/scenes.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
@@ -51,11 +52,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "boundary: no scene named \"%s\"\n", scene.c_str());
         return 2;
     }
+    const bool viewer = !cl->view.empty() || cl->ground || !cl->pose.empty();
+    if (viewer && scene != "InGame" && scene != "FunGame") {
+        std::fprintf(stderr,
+                     "boundary: --view, --ground and --pose need --scene InGame or FunGame\n");
+        return 2;
+    }
+    app::SceneOptions& options = app::sceneOptions();
+    options.view = cl->view;
+    options.ground = cl->ground.value_or(-1);
+    options.poseClip = cl->pose;
+    options.poseTime = cl->poseAt.value_or(0.0f);
     if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
     if (script) engine.setInputScript(std::move(script));
     if (!cl->screenshot.empty()) engine.setExitScreenshot(cl->screenshot);
 
     engine.prefs(); // a damaged settings file is moved aside before the first screen
     engine.world.loadSceneNow(scene);
+    if (!options.problem.empty()) {
+        std::fprintf(stderr, "boundary: %s\n", options.problem.c_str());
+        return 2;
+    }
     return engine.run(cl->frames);
 }

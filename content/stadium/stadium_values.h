@@ -17,10 +17,12 @@ constexpr float kStumpRadius = 0.06f;
 // The ring of the ground, from the middle out.
 constexpr float kBoundaryRadius = 190.0f; // the rope: about 65 m, a mid-size T20 ground
 constexpr float kBoardRadius = 200.0f;    // advert boards just behind the rope
+constexpr float kBoardBehindRope = kBoardRadius - kBoundaryRadius;
+constexpr float kStandsBehindRope = 22.0f; // the stands' front wall, behind the boards
 constexpr float kBoardHeight = 2.4f;
-constexpr float kStandRadius = 212.0f;     // the stands' front wall, behind the boards
-constexpr float kConcourseRadius = 900.0f; // ground beyond the stands, so gaps show no sky
-constexpr float kSightscreenZ = 206.0f;    // behind both wickets, in front of the end stands
+constexpr float kStandRadius = kBoundaryRadius + kStandsBehindRope; // on a 190-unit ground
+constexpr float kConcourseRadius = 900.0f;      // ground beyond the stands, so gaps show no sky
+constexpr float kSightscreenBehindRope = 16.0f; // behind both wickets, in front of the stands
 
 // Stands: four curved blocks, one per side, with gaps for the floodlights.
 constexpr int kStandCount = 4;

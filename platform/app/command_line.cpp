@@ -32,6 +32,11 @@ const char* commandLineHelp() {
            "  --script FILE      replay an input script (see README)\n"
            "  --state-log FILE   write published state as JSON lines\n"
            "  --scene NAME       start in this scene\n"
+           "  --view NAME        match scenes: show only this camera or view (FrontViewPose,\n"
+           "                     BowlerViewPose, PitchCameraPose or a camera's name)\n"
+           "  --ground N         match scenes: the ground, 0 BRIT OVAL, 1 EDGBASTON, 2 SWALEC\n"
+           "  --pose CLIP        match scenes: the batsman holds a pose of AnimationClips/CLIP\n"
+           "  --at SECONDS       the time in the --pose clip (default 0)\n"
            "  --size WxH         window size in pixels (default 960x640)\n"
            "  --assets DIR       the generated asset folder (default: assets next to the binary)\n"
            "  --autoplay         the computer plays both sides\n"
@@ -93,10 +98,34 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             cl.stateLog = v;
         } else if (arg == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
+        } else if (arg == "--view") {
+            if (!value(cl.view)) return std::nullopt;
+        } else if (arg == "--pose") {
+            if (!value(cl.pose)) return std::nullopt;
+        } else if (arg == "--ground") {
+            int ground = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, ground) || ground < 0 || ground > 2) {
+                error = "--ground takes 0, 1 or 2, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.ground = ground;
+        } else if (arg == "--at") {
+            float at = 0.0f;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, at) || !(at >= 0.0f) || at > 1e6f) {
+                error = "--at takes seconds (0 or more), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.poseAt = at;
         } else {
             error = "unknown option \"" + arg + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (cl.poseAt && cl.pose.empty()) {
+        error = "--at needs --pose CLIP";
+        return std::nullopt;
     }
     return cl;
 }

@@ -20,6 +20,12 @@ struct CommandLine {
     std::filesystem::path script;
     std::filesystem::path stateLog;
     std::string scene;
+    // The scene viewer (match scenes): the camera or view to show, the ground, and a clip
+    // whose pose the batsman holds at `poseAt` seconds.
+    std::string view;
+    std::optional<int> ground;
+    std::string pose;
+    std::optional<float> poseAt;
     int width = 960;
     int height = 640;
 };

@@ -34,6 +34,7 @@ void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const 
         }
         ++visible_;
         item.distance = glm::length(bounds.center - eye);
+        item.mirrored = glm::determinant(glm::mat3(c.transform().localToWorld())) < 0.0f;
         (item.material->transparent() ? transparentItems_ : opaqueItems_).push_back(item);
     };
     for (MeshRenderer* r : scene.meshes)
@@ -48,9 +49,9 @@ void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const 
         // Creation order, not addresses: the same scene draws in the same order every run,
         // so surfaces at equal depth always resolve the same way.
         return std::make_tuple(a.material->queue(), a.material->serial, a.mesh->serial(),
-                               a.receiveShadows) <
+                               a.receiveShadows, a.mirrored) <
                std::make_tuple(b.material->queue(), b.material->serial, b.mesh->serial(),
-                               b.receiveShadows);
+                               b.receiveShadows, b.mirrored);
     });
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) {
@@ -70,6 +71,7 @@ void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out)
             b.mesh = item.mesh;
             b.material = item.material;
             b.receiveShadows = item.receiveShadows;
+            b.mirrored = item.mirrored;
             b.instanced = item.instanced;
             b.model = item.instanced->transform().localToWorld();
             b.count = item.instanced->count();
@@ -78,12 +80,14 @@ void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out)
         }
         const bool joins = !out.empty() && !out.back().instanced && out.back().mesh == item.mesh &&
                            out.back().material == item.material &&
-                           out.back().receiveShadows == item.receiveShadows;
+                           out.back().receiveShadows == item.receiveShadows &&
+                           out.back().mirrored == item.mirrored;
         if (!joins) {
             DrawBatch b;
             b.mesh = item.mesh;
             b.material = item.material;
             b.receiveShadows = item.receiveShadows;
+            b.mirrored = item.mirrored;
             b.streamOffset = stream_.size();
             out.push_back(b);
         }

@@ -15,6 +15,9 @@ struct DrawBatch {
     Mesh* mesh = nullptr;
     Material* material = nullptr;
     bool receiveShadows = true;
+    // Drawn through a mirroring transform (a negative scale): its triangles run the other
+    // way round on screen, so the front face flips for this batch.
+    bool mirrored = false;
     // Merged MeshRenderers: `count` instances at `streamOffset` bytes of the pass's
     // instance stream, drawn with an identity model matrix.
     std::size_t streamOffset = 0;
@@ -52,6 +55,7 @@ private:
         Mesh* mesh = nullptr;
         Material* material = nullptr;
         bool receiveShadows = true;
+        bool mirrored = false;
         float distance = 0.0f;
     };
     // Consecutive equal single renderers share one batch.

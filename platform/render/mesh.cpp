@@ -29,15 +29,18 @@ std::uint8_t toByte(float v) {
 void MeshData::append(const MeshData& other, const glm::mat4& transform) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-    // Keep the optional arrays aligned with the positions when only one side has them.
-    if (colors.empty() && !other.colors.empty()) colors.assign(positions.size(), glm::vec4(1.0f));
-    if (uvs.empty() && !other.uvs.empty()) uvs.assign(positions.size(), glm::vec2(0.0f));
+    // Keep the optional arrays aligned with the positions when only one side has them
+    // (this one may have no vertices yet, so decide before the loop).
+    const bool withUvs = !uvs.empty() || !other.uvs.empty();
+    const bool withColors = !colors.empty() || !other.colors.empty();
+    if (withColors) colors.resize(positions.size(), glm::vec4(1.0f));
+    if (withUvs) uvs.resize(positions.size(), glm::vec2(0.0f));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(glm::vec3(transform * glm::vec4(other.positions[i], 1.0f)));
         if (i < other.normals.size())
             normals.push_back(glm::normalize(normalMatrix * other.normals[i]));
-        if (!uvs.empty()) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0.0f));
-        if (!colors.empty())
+        if (withUvs) uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0.0f));
+        if (withColors)
             colors.push_back(i < other.colors.size() ? other.colors[i] : glm::vec4(1.0f));
     }
     // A mirroring transform turns every triangle inside out; swap two corners back.

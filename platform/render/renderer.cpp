@@ -342,6 +342,7 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
 
     for (const DrawBatch& b : g.list.opaque()) {
         useMaterial(*b.material, b.receiveShadows);
+        glFrontFace(b.mirrored ? GL_CCW : GL_CW); // a negative scale flips the winding again
         g.draw(b, g.program->model, stats_);
     }
 
@@ -377,6 +378,7 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
         g.material = nullptr;
         for (const DrawBatch& b : g.list.transparent()) {
             useMaterial(*b.material, b.receiveShadows);
+            glFrontFace(b.mirrored ? GL_CCW : GL_CW);
             g.draw(b, g.program->model, stats_);
         }
         glDepthMask(GL_TRUE);

@@ -15,15 +15,23 @@ using testing_support::TempDir;
 using testing_support::writeFile;
 
 TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
+    // The viewer's rows: --at needs --pose, the flags need a match scene, the camera must
+    // exist.
     const std::vector<std::vector<std::string>> bad = {
         {"--no-such-flag"}, {"--frames", "ten"}, {"--frames"}, {"--seed", "-3"},
         {"--size", "100"},  {"--frames", "0"},   {"--scene", "nowhere", "--headless"},
+        {"--ground", "3"}, {"--ground"}, {"--at", "0.5"}, {"--pose", "HOOK", "--at", "soon"},
+        {"--view", "FrontViewPose"}, {"--view", "NoSuchCamera", "--scene", "InGame", "--headless"},
     };
     for (const auto& args : bad) {
         const auto r = runBoundary(args);
         EXPECT_EQ(r.exitCode, 2) << args[0] << ": " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
+    // A missing clip is named by the loader's own line too: exit 2, the name in the output.
+    const auto noClip = runBoundary({"--pose", "NoSuchClip", "--scene", "InGame", "--headless"});
+    EXPECT_EQ(noClip.exitCode, 2) << noClip.output;
+    EXPECT_NE(noClip.output.find("NoSuchClip"), std::string::npos) << noClip.output;
     const auto help = runBoundary({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--state-log"), std::string::npos);

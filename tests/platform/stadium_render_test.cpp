@@ -1,8 +1,11 @@
-// The three grounds as the main menu's camera sees them, against committed pictures.
+// The three grounds as the main menu's camera sees them, against committed pictures, and
+// what they cost to draw from the match's cameras.
 #include "content/stadium/stadium.h"
 #include "platform/app/engine.h"
 #include "platform/app/standard_systems.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "tests/support/reference_image.h"
 #include "tests/support/run_binary.h"
 
@@ -46,6 +49,45 @@ TEST_P(StadiumRender, GroundFromTheMenuCameraMatchesItsReference) {
     }
     EXPECT_TRUE(testing_support::matchesReference(shot, GetParam().reference));
     if (testing_support::updatingReferences()) GTEST_SKIP() << "reference rewritten";
+}
+
+// A match frame has room for under 100 calls with the players, the ball and the HUD; the
+// ground takes at most 60 of them from either of the match's main views.
+TEST_P(StadiumRender, GroundLeavesRoomForTheMatchInTheDrawCallBudget) {
+    engine::EngineConfig c;
+    c.headless = true;
+    c.width = 480;
+    c.height = 320;
+    c.assetRoot = BOUNDARY_TEST_ASSETS;
+    engine::Engine e(c);
+    engine::installStandardSystems(e);
+    auto* renderer = e.system<engine::Renderer>();
+    ASSERT_TRUE(renderer && renderer->ready());
+    engine::Camera* camera = nullptr;
+    e.world.registerScene("ground", [&](engine::World& world) {
+        content::buildStadium(world, content::StadiumLook::forGround(GetParam().index));
+        engine::GameObject& object = world.createObject("Main Camera");
+        object.tag = "MainCamera";
+        camera = &object.addComponent<engine::Camera>();
+        camera->fieldOfView = 40.0f;
+        camera->farClip = 2500.0f;
+    });
+    e.world.loadSceneNow("ground");
+    ASSERT_NE(camera, nullptr);
+    struct View {
+        const char* name;
+        glm::vec3 at, target;
+    };
+    for (const View& view : {View{"front view", {-2, 63, -245}, {0, 5, 0}},
+                             View{"bowler view", {0, 42.5f, -126.2f}, {0, 3, 29}},
+                             View{"from the batsman's end", {0, 30, 150}, {0, 10, -100}}}) {
+        camera->transform().setPosition(view.at);
+        camera->transform().lookAt(view.target);
+        e.frame();
+        const engine::RenderStats& stats = renderer->stats();
+        EXPECT_GT(stats.drawCalls, 10) << view.name; // the ground is really drawn
+        EXPECT_LE(stats.drawCalls, 60) << view.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Grounds, StadiumRender,

@@ -61,6 +61,7 @@ void addAllAssets(Registry& registry) {
     addContentAssets(registry);
     addSelectTeamAssets(registry);
     addTournamentAssets(registry);
+    addTeamKitAssets(registry);
 }
 
 } // namespace assetgen

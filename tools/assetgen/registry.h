@@ -62,6 +62,7 @@ void addSpriteSheetAssets(Registry& registry);
 void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
 void addGameSoundAssets(Registry& registry);   // one WAV per SOUND_CLIP member
 void addContentAssets(Registry& registry);     // content/ files copied in (animation clips)
+void addTeamKitAssets(Registry& registry);     // team kit, props and umpire textures
 void addSelectTeamAssets(Registry& registry);  // match set-up: ground pictures, next
 void addTournamentAssets(Registry& registry);  // tournament: table rule, caption plate
 

@@ -1,0 +1,133 @@
+#include "app/ingame_scene.h"
+
+#include "content/ingame/ingame_values.h"
+#include "content/ingame/match_cameras.h"
+#include "content/ingame/match_cast.h"
+#include "content/ingame/match_field.h"
+#include "content/ingame/match_props.h"
+#include "content/stadium/stadium.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/clip_file.h"
+#include "platform/app/engine.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "presentation/catch_sound.h"
+#include "shell/game_manager.h"
+#include "shell/squads.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+using engine::Camera;
+using engine::GameObject;
+using engine::World;
+
+int matchGround(const World& world) {
+    const SceneOptions& options = sceneOptions();
+    if (options.ground >= 0) return std::clamp(options.ground, 0, 2);
+    if (const auto* manager = world.findObjectOfType<GameManager>(true))
+        return std::clamp(
+            manager->isPlayingTournament ? manager->TourGroundIndex : manager->GroundIndex, 0, 2);
+    return 0;
+}
+
+content::ingame::MatchTeams matchTeams(const World& world) {
+    content::ingame::MatchTeams teams;
+    if (const auto* manager = world.findObjectOfType<GameManager>(true)) {
+        const auto& all = builtInTeams();
+        auto name = [&](int i) { return std::string(all[std::clamp(i, 0, kTeamCount - 1)].name); };
+        // Until the toss decides, the player's side is shown batting.
+        teams.batting = name(manager->playerTeamIndex);
+        teams.fielding = name(manager->opponentTeamIndex);
+    }
+    return teams;
+}
+
+// The viewer: only the asked-for camera draws, full screen; a pose mark puts the main
+// camera on it.
+void applyView(World& world, const std::string& view) {
+    GameObject* target = world.find(view);
+    if (!target) {
+        sceneOptions().problem = "no camera or view named \"" + view + "\" in the scene";
+        return;
+    }
+    Camera* chosen = target->getComponent<Camera>();
+    if (!chosen) {
+        GameObject* main = world.find("Main Camera");
+        const content::ingame::CameraPose* pose = content::ingame::broadcastPose(view);
+        if (!main || !pose) {
+            sceneOptions().problem = "\"" + view + "\" is neither a camera nor a view";
+            return;
+        }
+        main->transform().setPosition(target->transform().position());
+        main->transform().setRotation(target->transform().rotation());
+        chosen = main->getComponent<Camera>();
+        chosen->fieldOfView = pose->fieldOfView;
+    }
+    for (Camera* camera : world.findObjectsOfType<Camera>(true))
+        camera->setEnabled(camera == chosen);
+    chosen->rect = {};
+    chosen->depth = 0.0f;
+    chosen->gameObject().tag = "MainCamera";
+}
+
+// The batsman frozen at `time` seconds into the clip.
+void applyPose(World& world, const std::string& clipName, float time) {
+    GameObject* batsman = world.find(content::ingame::kPlayerBatsman);
+    auto clip = engine::loadAnimationClip(world.engine().resources, "AnimationClips/" + clipName);
+    if (!batsman || !clip) {
+        sceneOptions().problem = "no clip \"AnimationClips/" + clipName + "\"";
+        return;
+    }
+    auto& animation = batsman->addComponent<engine::Animation>();
+    engine::AnimationState& state = animation.addClip(clip, clipName);
+    animation.play(clipName);
+    state.setSpeed(0.0f);
+    state.setTime(time);
+    animation.sample();
+}
+
+void buildMatchScene(World& world, bool funMode) {
+    engine::Engine& engine = world.engine();
+    sceneOptions().problem.clear();
+    content::StadiumLook look = content::StadiumLook::forGround(matchGround(world));
+    look.stumps = false; // the match has its own, the striker's copied every delivery
+    content::buildStadium(world, look).tag = "Stadium";
+
+    const content::ingame::MatchTeams teams = matchTeams(world);
+    if (!engine.resources.hasPrefab("Prefabs/caughtsound"))
+        registerCatchSoundPrefab(engine.resources);
+    content::ingame::registerTossPrefabs(engine.resources, teams);
+
+    content::ingame::buildMatchProps(world);
+    content::ingame::buildMatchField(world, look.boundaryRadius);
+    if (funMode) content::ingame::buildFunModeField(world);
+    content::ingame::buildMatchCast(world, teams);
+    content::ingame::buildMatchCameras(world);
+
+    const SceneOptions& options = sceneOptions();
+    if (!options.poseClip.empty()) applyPose(world, options.poseClip, options.poseTime);
+    std::string view = options.view;
+    // A pose with no view is shown square-on, where the bat's line reads best.
+    if (view.empty() && !options.poseClip.empty()) view = "ShotAccuracyCamera";
+    if (!view.empty()) applyView(world, view);
+    engine.stateLog.publish("scene", funMode ? "FunGame" : "InGame");
+}
+
+} // namespace
+
+SceneOptions& sceneOptions() {
+    static SceneOptions options;
+    return options;
+}
+
+void buildInGameScene(World& world) {
+    buildMatchScene(world, false);
+}
+void buildFunGameScene(World& world) {
+    buildMatchScene(world, true);
+}
+
+} // namespace app

@@ -1,0 +1,74 @@
+// The stroke boxes. Centres are the blade's centre in each clip's contact pose
+// (tools/clips/batsman_clips.py authors the poses; the clip tests check they agree).
+#include "content/batting/stroke_colliders.h"
+
+#include <array>
+
+namespace content::batting {
+namespace {
+
+// Box sizes: thin along the ball's path, as tall and wide as the stroke reaches.
+constexpr glm::vec3 kDriveBox{1.4f, 2.4f, 2.4f};  // a straight bat covers a tall, narrow arc
+constexpr glm::vec3 kAcrossBox{1.4f, 2.0f, 3.0f}; // a horizontal bat sweeps a wide, flat arc
+constexpr glm::vec3 kGlanceBox{1.4f, 2.4f, 2.0f}; // a deflection off the pads' line
+
+constexpr std::array<StrokeCollider, 20> kColliders = {{
+    // Back foot, bat swung flat at a head-high ball in front of the chest.
+    {"HOOK", {-1.5f, 4.4f, 1.0f}, kAcrossBox},
+    // Bat angled down in front of the front pad, face turned to fine leg.
+    {"LEG_GLANCE", {-1.4f, 1.3f, 0.5f}, kGlanceBox},
+    // The paddle sweep: down on the back knee, bat flat across the line at shin height.
+    {"BYE_AREA", {-1.9f, 0.9f, 1.1f}, kAcrossBox},
+    // The scoop: crouched, bat face up at the ball's line just in front of the pads.
+    {"SCOOP", {-1.6f, 1.35f, 0.75f}, kGlanceBox},
+    // Late and wide of off: the bat runs down past the body toward third man.
+    {"LATE_CUT", {0.3f, 2.0f, 1.9f}, kAcrossBox},
+    // Across on the back foot, bat flat at waist height, wide of off stump.
+    {"SQUARE_CUT", {-0.5f, 2.65f, 2.45f}, kAcrossBox},
+    // A long stride out, bat through the line of a full ball outside off.
+    {"FRONTFOOT_COVER_DRIVE", {-2.6f, 1.1f, 1.3f}, kDriveBox},
+    // Front foot to the pitch of the ball, bat straight through cover.
+    {"COVER_DRIVE", {-2.3f, 1.0f, 1.2f}, kDriveBox},
+    // A lofted drive from a long stride, bat through the off-stump line.
+    {"FRONTFOOT_OFF_DRIVE", {-2.6f, 1.2f, 0.9f}, kDriveBox},
+    // A compact push on the front foot past mid-off.
+    {"OFF_DRIVE", {-2.2f, 1.0f, 0.8f}, kDriveBox},
+    // Head over the ball, bat straight down the line of middle stump.
+    {"STRAIGHT_DRIVE", {-2.5f, 1.1f, 0.5f}, kDriveBox},
+    // Front foot, bat closing toward mid-on on the leg-stump line.
+    {"ON_DRIVE", {-2.3f, 1.0f, 0.3f}, kDriveBox},
+    // Front leg cleared, a full swing through a ball in the arc at knee height.
+    {"BIG_SHOT", {-1.9f, 1.6f, 0.6f}, kDriveBox},
+    // Back foot, bat flat at a waist-high ball in front of the body.
+    {"PULL", {-1.6f, 3.1f, 1.3f}, kAcrossBox},
+    // The hook to a bouncer: the bat above the head.
+    {"HOOK_BOUNCE", {-1.3f, 5.3f, 0.8f}, kAcrossBox},
+    // The pull to a ball climbing to the chest.
+    {"PULL_BOUNCE", {-1.6f, 3.9f, 1.3f}, kAcrossBox},
+    // A glance off the hip: the bat upright in front of the ribs.
+    {"LEG_GLANCE_BOUNCE", {-1.0f, 2.9f, 0.6f}, kGlanceBox},
+    // The cut to a ball at the ribs outside off.
+    {"SQUARE_CUT_BOUNCE", {-0.5f, 3.6f, 2.2f}, kAcrossBox},
+    // The late cut to a ball that kicks up outside off.
+    {"LATE_CUT_BOUNCE", {0.3f, 3.0f, 1.9f}, kAcrossBox},
+    // Over the slips: the bat rising under a bouncer wide of off.
+    {"UPPER_CUT", {-0.4f, 4.6f, 2.0f}, kAcrossBox},
+}};
+
+} // namespace
+
+std::span<const StrokeCollider> strokeColliders() {
+    return kColliders;
+}
+
+const StrokeCollider* findStrokeCollider(std::string_view state) {
+    for (const StrokeCollider& collider : kColliders)
+        if (collider.state == state) return &collider;
+    return nullptr;
+}
+
+std::string strokeColliderName(std::string_view state) {
+    return std::string(kStrokeColliderPrefix) + std::string(state);
+}
+
+} // namespace content::batting

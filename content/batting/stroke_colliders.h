@@ -1,0 +1,42 @@
+#pragma once
+// Where each stroke meets the ball: one trigger box per stroke, named
+// "Collider - <state name>" and tagged "Bat", placed relative to the striker's root.
+//
+// The frame is the root's own (a right-hander; the scene mirrors the root for a
+// left-hander, and a child of the root mirrors with it). The striker stands side-on:
+// his root faces his off side, so in root space
+//   -x points down the pitch at the bowler, +x back at the keeper,
+//   +z is the off side, -z the leg side, y is up, the feet are at y = 0.
+// With the stance's world yaw of 270 degrees the root's -x is the world's -z.
+//
+// Each box is centred on the blade's centre in the stroke clip's contact pose (the clip
+// at the stroke's normalized contact time). The ball runs along +x through the boxes;
+// their depth along x is thin so the contact comes where the pose meets the ball, and
+// their height and width are what the stroke can reach.
+#include <glm/vec3.hpp>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace content::batting {
+
+struct StrokeCollider {
+    std::string_view state; // the BATSMAN_STATES member name, e.g. "COVER_DRIVE"
+    glm::vec3 center;       // root space, world units
+    glm::vec3 size;         // full extents along the root's x, y, z
+};
+
+// Every stroke that has a collider (the fourteen strokes and the six bounce strokes).
+std::span<const StrokeCollider> strokeColliders();
+
+// The entry for a state name, or nullptr for a state that has no collider.
+const StrokeCollider* findStrokeCollider(std::string_view state);
+
+// "Collider - " + state: the object name the batsman looks its colliders up by.
+std::string strokeColliderName(std::string_view state);
+
+inline constexpr std::string_view kStrokeColliderPrefix = "Collider - ";
+inline constexpr std::string_view kStrokeColliderTag = "Bat";
+
+} // namespace content::batting

@@ -1,0 +1,179 @@
+#include "content/ingame/match_cast.h"
+
+#include "content/characters/rig.h"
+#include "content/ingame/fielding_layouts.h"
+#include "content/ingame/ingame_values.h"
+#include "content/ingame/scene_parts.h"
+#include "content/ingame/stroke_collider_placement.h"
+#include "platform/app/engine.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/world.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace content::ingame {
+namespace {
+
+using engine::GameObject;
+using engine::World;
+namespace g = content::stadium;
+
+GameObject& cricketer(World& world, const std::string& name, const std::string& team,
+                      CricketerRole role, engine::Transform* parent = nullptr) {
+    CricketerLook look;
+    look.team = team;
+    look.name = name;
+    // Skin tones vary across the side so the field is not eleven copies.
+    look.skinTone = static_cast<float>(std::hash<std::string>{}(name) % 100) / 100.0f;
+    GameObject& figure = buildCricketer(world, look, role);
+    if (parent) figure.transform().setParent(parent, false);
+    return figure;
+}
+
+// A person's mass, for the bodies the animation carries.
+constexpr float kPlayerMass = 75.0f;
+
+void buildBatsman(World& world, const char* name, const std::string& team, bool active) {
+    GameObject& rig = cricketer(world, name, team, CricketerRole::Batsman);
+    rig.transform().setLocalPosition(kRightHandIdlePos);
+    // Side-on in the stance: the root faces the off side, its -x down the pitch.
+    rig.transform().setLocalEulerAngles(kStanceEuler);
+    GameObject& body = placeTagged(world, "BatsMan", kBatsmanBodyOffset, &rig.transform());
+    addCapsuleCollider(body, kBatsmanBodyRadius, kBatsmanBodyHeight, false);
+    addKinematicBody(body, kPlayerMass);
+    placeStrokeColliders(world, rig);
+    // The bat point: the middle of the blade, where a struck ball leaves from.
+    if (auto* bat = rig.transform().find(rig::kPathBat))
+        place(world, "BatPoint", {0, -(rig::kHandleLength + 0.55f * rig::kBladeLength), 0}, bat);
+    rig.setActive(active);
+}
+
+// A fielder: the object tagged "Fielder_Body" carries his pick-up volume; the figure and
+// the interception mark are its children.
+GameObject& buildFielder(World& world, const std::string& name, const std::string& team,
+                         const glm::vec3& at) {
+    GameObject& fielder = place(world, name, at);
+    fielder.tag = "Fielder_Body";
+    addCapsuleCollider(fielder, kFielderBodyRadius, kFielderBodyHeight, true);
+    addKinematicBody(fielder, kPlayerMass);
+    GameObject& figure =
+        cricketer(world, name + " Figure", team, CricketerRole::Fielder, &fielder.transform());
+    if (auto* hand = figure.transform().find(rig::kPathHandR)) {
+        GameObject& ball = place(world, "HandBall", {0, -0.25f, 0.1f}, hand);
+        ball.setActive(false);
+    }
+    placeTagged(world, "NearPointToBall", {0, 0, 0}, &fielder.transform());
+    fielder.transform().lookAt({0, 0, g::kStumpsZ}); // facing the striker
+    return fielder;
+}
+
+void buildKeeper(World& world, const std::string& team) {
+    GameObject& keeper = cricketer(world, "WicketKeeper", team, CricketerRole::Keeper);
+    keeper.transform().setLocalPosition(kKeeperRightHand);
+    keeper.transform().setLocalEulerAngles({0, 180, 0});
+    GameObject& body =
+        placeTagged(world, "Wk_Body", {0, kKeeperBodySize.y * 0.5f, 0}, &keeper.transform());
+    addBoxTrigger(body, kKeeperBodySize);
+    addKinematicBody(body, kPlayerMass);
+    // In the keeper's frame +z is toward the bowler and +x is his right: a right-hander's
+    // off side.
+    GameObject& gloves = placeTagged(world, "WK_catchPos", kKeeperCatchOffset * glm::vec3(1, 1, -1),
+                                     &keeper.transform());
+    addBoxTrigger(gloves, kKeeperCatchSize);
+    struct Zone {
+        const char* name;
+        glm::vec3 center;
+    };
+    const float w = kKeeperZoneWidth, h = kKeeperZoneHeight * 0.5f;
+    const std::array<Zone, 5> zones{{{"WK_OFF_SIDE", {w, h, 1.5f}},
+                                     {"WK_FRONT_SIDE", {0, h, 1.5f}},
+                                     {"WK_LEG_SIDE", {-w, h, 1.5f}},
+                                     {"WK_LONG_OFF_SIDE", {2.5f * w, h, 1.5f}},
+                                     {"WK_LONG_LEG_SIDE", {-2.5f * w, h, 1.5f}}}};
+    GameObject& zoneRoot = place(world, "WK_TakeZones", {0, 0, 0}, &keeper.transform());
+    for (const Zone& z : zones) {
+        GameObject& zone = place(world, z.name, z.center, &zoneRoot.transform());
+        zone.layer = kKeeperZoneLayer;
+        // The front zone is one glove-width across, the side zones the next, and the long
+        // takes (a dive) twice that beyond them.
+        const bool longTake = std::string_view(z.name).starts_with("WK_LONG");
+        addBoxTrigger(zone, {longTake ? 2 * w : w, 2 * h, 1.0f});
+    }
+    GameObject& rh = place(world, "WK_RightSidePosition", kKeeperRightHand);
+    GameObject& lh = place(world, "WK_LeftSidePosition", kKeeperLeftHand);
+    rh.transform().setLocalEulerAngles({0, 180, 0});
+    lh.transform().setLocalEulerAngles({0, 180, 0});
+}
+
+void buildLayouts(World& world) {
+    for (int i = 0; i < kFieldingLayoutCount; ++i) {
+        const FieldingLayout& layout = fieldingLayouts()[i];
+        GameObject& object = place(world, fieldingLayoutObjectName(i), {0, 0, 0});
+        for (int k = 0; k < kFieldersPerLayout; ++k)
+            place(world, "Position " + std::to_string(k + 1), layout.positions[k],
+                  &object.transform());
+    }
+}
+
+} // namespace
+
+void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams) {
+    auto figure = [&](const char* prefab, const char* name, std::string team, CricketerRole role,
+                      glm::vec3 at, float yaw) {
+        resources.registerPrefab(prefab, [=](World& world) -> GameObject& {
+            GameObject& f = cricketer(world, name, team, role);
+            f.transform().setLocalPosition(at);
+            f.transform().setLocalEulerAngles({0, yaw, 0});
+            return f;
+        });
+    };
+    // The captains face each other across the umpire, who faces the toss camera.
+    figure("Toss/Toss - Umpire", "Toss - Umpire(Clone)", "", CricketerRole::Umpire, kTossUmpire,
+           180);
+    figure("Toss/Toss - Player_Captain", "Toss - Player_Captain(Clone)", teams.batting,
+           CricketerRole::TossFigure, kTossPlayerCaptain, 120);
+    figure("Toss/Toss -Opponent_Captain", "Toss -Opponent_Captain(Clone)", teams.fielding,
+           CricketerRole::TossFigure, kTossOpponentCaptain, 240);
+}
+
+void buildMatchCast(World& world, const MatchTeams& teams) {
+    buildBatsman(world, kPlayerBatsman, teams.batting, true);
+    buildBatsman(world, kOpponentBatsman, teams.fielding, false);
+
+    // The slow-motion replay of a lofted stroke: a second striker the replay shows (with the
+    // match frozen) in place of the live one.
+    GameObject& replay =
+        cricketer(world, "Batsman_SlowMotion", teams.batting, CricketerRole::Batsman);
+    replay.transform().setLocalPosition(kRightHandIdlePos);
+    replay.transform().setLocalEulerAngles(kStanceEuler);
+    replay.setActive(false);
+
+    GameObject& runner = cricketer(world, "Runner", teams.batting, CricketerRole::Runner);
+    runner.transform().setLocalPosition(kRunnerPos);
+
+    GameObject& bowler = cricketer(world, "Bowler", teams.fielding, CricketerRole::Bowler);
+    bowler.transform().setLocalPosition(kBowlerMark);
+
+    // The bowler-fielder takes over from the bowler after the follow-through; until then
+    // the bowler's figure is the one on show.
+    GameObject& bowlerFielder =
+        buildFielder(world, "BowlerFielder", teams.fielding, kBowlerFielderPos);
+    if (auto* figure = bowlerFielder.transform().find("BowlerFielder Figure"))
+        figure->gameObject().setActive(false);
+
+    const FieldingLayout& normal = fieldingLayouts()[10]; // "Normal 1", right-hander
+    for (int k = 0; k < kFieldersPerLayout; ++k)
+        buildFielder(world, "Fielder " + std::to_string(k + 1), teams.fielding,
+                     normal.positions[k]);
+
+    buildKeeper(world, teams.fielding);
+
+    GameObject& umpire = cricketer(world, "Umpire", "", CricketerRole::Umpire);
+    umpire.transform().setLocalPosition(kUmpirePos);
+
+    buildLayouts(world);
+}
+
+} // namespace content::ingame

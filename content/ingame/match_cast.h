@@ -1,0 +1,31 @@
+#pragma once
+// The people on the field: the two batsman rigs (the player's side and the computer's;
+// the match shows one), the non-striker, the bowler and the bowler-fielder, nine
+// fielders, the keeper with his take zones, the umpire, the twenty field layouts, and
+// the toss figures as prefabs.
+#include <string>
+
+namespace engine {
+class GameObject;
+class Resources;
+class World;
+} // namespace engine
+
+namespace content::ingame {
+
+// The sides the characters are dressed for: team names from the game's team list.
+struct MatchTeams {
+    std::string batting = "CHENNAI TEAM";
+    std::string fielding = "DELHI TEAM";
+};
+
+// Object names of the two batsman rigs; the player's starts active.
+inline constexpr const char* kPlayerBatsman = "Batsman - Player";
+inline constexpr const char* kOpponentBatsman = "Batsman - Opponent";
+
+// "Toss/Toss - Umpire", "Toss/Toss - Player_Captain", "Toss/Toss -Opponent_Captain".
+void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams);
+
+void buildMatchCast(engine::World& world, const MatchTeams& teams);
+
+} // namespace content::ingame
