@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +225,14 @@ TEST_F(BatsmanClips, ReturnClipsEndInTheStanceTheNextDeliveryStartsFrom) {
                   0.05f);
         EXPECT_LT(glm::distance(bladeAt(root, s.returnClip, 1.0f), stance), 0.05f);
     }
+}
+
+TEST(BatsmanClipScript, WrittenClipsAreWhatTheScriptMakes) {
+    // The JSON files are generated: a hand edit, or a script change not run, shows here.
+    const std::string command = std::string("python3 '") + BOUNDARY_SOURCE_DIR +
+                                "/tools/clips/batsman_clips.py' --check > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0)
+        << "run: python3 tools/clips/batsman_clips.py --check";
 }
 
 TEST(StrokeColliders, NamesAndLookUps) {

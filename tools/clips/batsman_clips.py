@@ -13,6 +13,7 @@ off side (the way a right-hander's chest faces in his stance), y up, feet at y =
 
     python3 tools/clips/batsman_clips.py            # writes the clips
     python3 tools/clips/batsman_clips.py --contacts # prints each stroke's blade centre
+    python3 tools/clips/batsman_clips.py --check    # fails when a written clip is stale
 """
 import json
 import math
@@ -261,7 +262,8 @@ def direct_arm(shoulder, upper, angles):
 
 
 def solve(pose):
-    """Bone name -> (local euler, local position or None), plus the blade centre."""
+    """The local rotation of every bone for a pose, the blade centre it gives, and how far
+    each hand is from its place on the handle (0 when the arms reach)."""
     hips = Node([[1, 0, 0], [0, 1, 0], [0, 0, 1]], (0, 0, 0), pose["hips"])
     hips.set_local(euler(pose.get("hips_rot", (0, 0, 0))))
     spine = Node(hips.rot, hips.pos, SPINE_AT)
@@ -771,7 +773,8 @@ def refine(keys, depth=0):
     """Puts in-between poses wherever a bone turns too far between two keys."""
     out = [keys[0]]
     for (t0, p0), (t1, p1) in zip(keys, keys[1:]):
-        worst = max(rotation_angle(solve(p0)[0][b], solve(p1)[0][b]) for b in BONES)
+        r0, r1 = solve(p0)[0], solve(p1)[0]
+        worst = max(rotation_angle(r0[b], r1[b]) for b in BONES)
         mid = lerp_pose(p0, p1, 0.5) if worst > MAX_STEP_DEGREES and depth < 4 else None
         if mid is not None:
             out.extend(refine([(t0, p0), ((t0 + t1) / 2, mid), (t1, p1)], depth + 1)[1:])
@@ -848,6 +851,18 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = os.path.join(here, "..", "..", "content", "clips")
     clips = all_clips()
+    if "--check" in sys.argv:
+        stale = []
+        for name, text in clips.items():
+            path = os.path.join(out_dir, name + ".json")
+            if not os.path.exists(path) or open(path).read() != text:
+                stale.append(name)
+        if stale:
+            print("batsman_clips: out of date (run tools/clips/batsman_clips.py): "
+                  + ", ".join(stale))
+            sys.exit(1)
+        print("batsman_clips: all %d clips are up to date" % len(clips))
+        return
     for name, text in clips.items():
         with open(os.path.join(out_dir, name + ".json"), "w") as f:
             f.write(text)
