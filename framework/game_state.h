@@ -110,7 +110,7 @@ inline constexpr std::array<const char*, GAME_STATE_COUNT> names = {
 #undef BOUNDARY_GAME_STATE_NAME
 };
 // The list must stay gap-free for the table lookup to be right.
-#define BOUNDARY_GAME_STATE_CHECK(name, value)                                                    \
+#define BOUNDARY_GAME_STATE_CHECK(name, value)                                                     \
     static_assert(std::string_view(names[value]) == #name, "game states out of value order");
 BOUNDARY_GAME_STATES(BOUNDARY_GAME_STATE_CHECK)
 #undef BOUNDARY_GAME_STATE_CHECK

@@ -21,7 +21,9 @@ static_assert(kListedImages == IMAGE_TYPE_COUNT, "the texture catalogue has 989 
 
 // Values other code steps through or the screens rely on; a misplaced insertion in the
 // list breaks the build here rather than showing the wrong picture.
-constexpr bool at(IMAGE_TYPE image, int value) { return static_cast<int>(image) == value; }
+constexpr bool at(IMAGE_TYPE image, int value) {
+    return static_cast<int>(image) == value;
+}
 using I = IMAGE_TYPE;
 static_assert(at(I::RZ_FLAGS_CHENNAI, 0) && at(I::RZ_FLAGS_HYDERABAD, 7));
 static_assert(at(I::RZ_TEX_COMMON_BG, 26));

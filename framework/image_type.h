@@ -1038,7 +1038,9 @@ std::optional<IMAGE_TYPE> imageTypeFromName(std::string_view name);
 
 // True when the value names a member. Code that steps through a run by offset checks
 // the result with this before drawing.
-constexpr bool isImageType(std::int32_t value) { return value >= 0 && value < IMAGE_TYPE_COUNT; }
+constexpr bool isImageType(std::int32_t value) {
+    return value >= 0 && value < IMAGE_TYPE_COUNT;
+}
 
 // The member `offset` places after `first` (team flag of a team index, the store face of
 // a product...). The caller keeps the result inside the catalogue.

@@ -41,17 +41,20 @@ GameData::GameData()
                      "MCA International Stadium, Pune"},
       Difficulty{"EASY", "MEDIUM", "HARD"}, Mode{"Bat Only", "Ball Only", "Bat-Ball"},
       Control{"Swipe Control", "Tap Control"}, overs{3, 5, 10, 20, 50, 3000},
-      OversLimit{1, 2, 3, 4, 10, 500},
-      bet_QuickMatch{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000},
+      OversLimit{1, 2, 3, 4, 10, 500}, bet_QuickMatch{100, 200, 300, 400, 500,
+                                                      600, 700, 800, 900, 1000},
       bet_Tournament{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000},
-      DailyCoins{200, 400, 600, 800, 1000, 1200, 1400},
-      Days{"DAY 1", "DAY 2", "DAY 3", "DAY 4", "DAY 5", "DAY 6", "DAY 7"},
+      DailyCoins{200, 400, 600, 800, 1000, 1200, 1400}, Days{"DAY 1", "DAY 2", "DAY 3", "DAY 4",
+                                                             "DAY 5", "DAY 6", "DAY 7"},
       DeductCoins{500, 1000, 1500, 2000, 2500, 3000}, ballCount{5, 12, 20, 28, 36, 50},
-      rewardList{100, 100, 100, 150, 150, 200},
-      StoreProducts{"SPRING BAT", "VAMPIRE BATSMAN", "BAT MAD UMPIRE", "JUMP TO SEMIFINAL",
-                    "FIRE BALL", "SPEED BALL", "BALL MAD UMPIRE"},
-      StoreCoinsDetails{1500, 3500, 5000, 10000, 1500, 3500, 5000},
-      StoreCoinsBuyValue{1500, 3500, 5000, 10000, 1500, 3500, 5000},
+      rewardList{100, 100, 100, 150, 150, 200}, StoreProducts{"SPRING BAT",     "VAMPIRE BATSMAN",
+                                                              "BAT MAD UMPIRE", "JUMP TO SEMIFINAL",
+                                                              "FIRE BALL",      "SPEED BALL",
+                                                              "BALL MAD UMPIRE"},
+      StoreCoinsDetails{1500, 3500, 5000, 10000, 1500, 3500, 5000}, StoreCoinsBuyValue{1500, 3500,
+                                                                                       5000, 10000,
+                                                                                       1500, 3500,
+                                                                                       5000},
       AchievementIcons{"HARD HITTER",
                        "BOUNDARY BLASTER",
                        "POWER HITTER",
@@ -113,10 +116,12 @@ GameData::GameData()
 
 void GameData::buildTeamTables() {
     const auto& teams = builtInTeams();
-    for (int i = 0; i < kTeamCount; ++i) TEAMS[i] = std::string(teams[i].name);
+    for (int i = 0; i < kTeamCount; ++i)
+        TEAMS[i] = std::string(teams[i].name);
 
     Team.clear();
-    for (const auto& team : teams) Team[std::string(team.name)] = std::string(team.squad);
+    for (const auto& team : teams)
+        Team[std::string(team.name)] = std::string(team.squad);
 
     for (int i = 0; i < kTeamCount / 2; ++i) {
         Group_A[i] = TEAMS[i];
@@ -136,11 +141,13 @@ void GameData::buildTeamTables() {
     GROUND = {"BRIT OVAL", "EDGBASTON", "SWALEC"};
 
     Matches.clear();
-    for (const auto& team : teams) Matches[std::string(team.name)] = std::string(team.fixtures);
+    for (const auto& team : teams)
+        Matches[std::string(team.name)] = std::string(team.fixtures);
 }
 
 std::vector<Player_Details> GameData::GetTeamInfo(int TeamIndex) const {
-    const std::string& team = TEAMS[static_cast<std::size_t>(std::clamp(TeamIndex, 0, kTeamCount - 1))];
+    const std::string& team =
+        TEAMS[static_cast<std::size_t>(std::clamp(TeamIndex, 0, kTeamCount - 1))];
     const auto names = splitFields(lookup(Team, team), '#');
     const auto hands = splitFields(lookup(BatsMan_Type, team), '#');
     const auto styles = splitFields(lookup(Bowler_Bowling_Type, team), '#');
@@ -152,8 +159,8 @@ std::vector<Player_Details> GameData::GetTeamInfo(int TeamIndex) const {
         player.PlayerId = static_cast<int>(i);
         player.Name = names[i];
         player.BatsmanTypeLabel = fieldAt(hands, i);
-        player.batsManType = player.BatsmanTypeLabel == "RH" ? BATSMAN_TYPE::RH_BATSMAN
-                                                             : BATSMAN_TYPE::LH_BATSMAN;
+        player.batsManType =
+            player.BatsmanTypeLabel == "RH" ? BATSMAN_TYPE::RH_BATSMAN : BATSMAN_TYPE::LH_BATSMAN;
         player.BowlerBowlingTypeLabel = fieldAt(styles, i);
         player.BowlerBowlingType = bowlingStyle(player.BowlerBowlingTypeLabel);
         // "No" (a non-bowler) falls to the left arm as well.

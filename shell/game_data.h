@@ -37,8 +37,8 @@ struct GameData {
     std::array<std::string, kTeamCount> TEAMS;
     std::array<std::string, kTeamCount / 2> Group_A;
     std::array<std::string, kTeamCount / 2> Group_B;
-    std::array<std::string, kTeamCount> TempTeamName;     // team-selection display names
-    std::array<std::string, kTeamCount> TempFullTeamName; // the same, for the tournament
+    std::array<std::string, kTeamCount> TempTeamName;       // team-selection display names
+    std::array<std::string, kTeamCount> TempFullTeamName;   // the same, for the tournament
     std::map<std::string, std::string> Team;                // squad, "#"-joined
     std::map<std::string, std::string> BatsMan_Type;        // "RH"/"LH" per slot
     std::map<std::string, std::string> Bowler_Type;         // bowling arm per slot

@@ -32,22 +32,26 @@ void writeFirstRunKeys(engine::Prefs& prefs, GameManagerStartupFields& manager) 
 void resetDataBase(const GameData& data, engine::Prefs& prefs, GameManagerStartupFields& manager,
                    const GameDataStartupContext& context) {
     prefs.deleteAll();
-    for (const auto& product : data.StoreProducts) prefs.setInt(product, 0);
+    for (const auto& product : data.StoreProducts)
+        prefs.setInt(product, 0);
     for (const char* key : {"TournamentplayerTeamIndex", "ShowTournamentTeamSelectScreen",
                             "playerTournamentRoundIndex", "playerTournamentWinCount"})
         prefs.setInt(key, 0);
-    for (const auto& title : data.AchievementIcons) prefs.setInt(title, 0);
-    for (const auto& product : data.StoreProducts) prefs.setInt(product, 0);
+    for (const auto& title : data.AchievementIcons)
+        prefs.setInt(title, 0);
+    for (const auto& product : data.StoreProducts)
+        prefs.setInt(product, 0);
     prefs.setInt("TotalCoinsEarned", 0);
     if (context.resetAndSaveGroupTable) context.resetAndSaveGroupTable();
     for (const char* key : {"showBowlingTutorial", "showBattingtutorial", "showFunModeTutorial",
                             "no_oldMatchRuns", "no_oldFunBallPlayed", "cameraCount"})
         prefs.setInt(key, 0);
     prefs.setInt("controlCount", 1);
-    for (const char* key : {"LiveScoreON", "FirstTime", "GameFirstStart"}) prefs.setInt(key, 0);
+    for (const char* key : {"LiveScoreON", "FirstTime", "GameFirstStart"})
+        prefs.setInt(key, 0);
     prefs.setInt("Initial_coin", kInitialCoins);
-    for (const char* key : {"PowerUp", "Total_Runs", "Match_Runs", "FirstTimeSplash",
-                            "FirstTimeHITMode"})
+    for (const char* key :
+         {"PowerUp", "Total_Runs", "Match_Runs", "FirstTimeSplash", "FirstTimeHITMode"})
         prefs.setInt(key, 0);
     manager.Total_level = 1;
     prefs.setString("Bat0", "true");

@@ -53,10 +53,10 @@ struct GameDataStartupContext {
     bool developmentHost = false; // the development reset only runs here
     int screenWidth = 960;
     int screenHeight = 640;
-    std::function<void()> loadGroupTable;          // reads the points table from the store
-    std::function<void()> resetAndSaveGroupTable;  // zeroes the points table and stores it
-    std::function<void(bool)> setSoundMode;        // the sound manager's sound switch
-    std::function<void(bool)> setCommentaryMode;   // and its commentary switch
+    std::function<void()> loadGroupTable;         // reads the points table from the store
+    std::function<void()> resetAndSaveGroupTable; // zeroes the points table and stores it
+    std::function<void(bool)> setSoundMode;       // the sound manager's sound switch
+    std::function<void(bool)> setCommentaryMode;  // and its commentary switch
 };
 
 // Runs once when the game manager starts, before the screens are registered. Rebuilds

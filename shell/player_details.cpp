@@ -2,7 +2,9 @@
 
 namespace {
 // Sign of (b - a) without the overflow a subtraction could hit.
-int descending(int a, int b) { return (b > a) - (b < a); }
+int descending(int a, int b) {
+    return (b > a) - (b < a);
+}
 } // namespace
 
 int CompareByRuns(const Player_Details& a, const Player_Details& b) {

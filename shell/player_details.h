@@ -34,11 +34,11 @@ class Player_Details {
     int Sixes = 0;
     int BallsPlayed = 0;
     bool isOut = false;
-    bool isAvailable = true; // may still come in to bat
-    std::string Name;        // shown as is, captain marker included
-    std::string outStatus;   // "Not out", "Bowled out", "Caught out" or "Run out"
-    std::string BatsmanTypeLabel; // the "RH"/"LH" code the record was built from
-    std::string Run_Rate;         // kept with saved matches; nothing computes it
+    bool isAvailable = true;           // may still come in to bat
+    std::string Name;                  // shown as is, captain marker included
+    std::string outStatus;             // "Not out", "Bowled out", "Caught out" or "Run out"
+    std::string BatsmanTypeLabel;      // the "RH"/"LH" code the record was built from
+    std::string Run_Rate;              // kept with saved matches; nothing computes it
     bool isRightHanded_Batsman = true; // kept with saved matches; nothing changes it
     float BatsmanStrikeRate = 0.0f;
 
@@ -48,12 +48,12 @@ class Player_Details {
     std::string BowlerBowlingTypeLabel; // the style word the record was built from
     int Wickets = 0;
     int Maidens = 0;
-    int BowlerExtras = 0; // wides and no-balls
-    int BowlerRuns = 0;   // runs conceded
+    int BowlerExtras = 0;    // wides and no-balls
+    int BowlerRuns = 0;      // runs conceded
     int goodBallsThrown = 0; // legal balls of the over in progress, 0-5
     float Overs = 0.0f;      // kept with saved matches; stays 0 in play
     float Bowler_average = 0.0f;
-    float OverCount = 0.0f;  // completed overs
+    float OverCount = 0.0f;        // completed overs
     bool isBowlerAvailable = true; // cleared once the bowler has used up his overs
 
     // The bowler's overs as the scoreboard shows them: 2 overs and 3 balls read 2.3.

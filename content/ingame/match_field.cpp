@@ -82,8 +82,7 @@ void buildRopeAndZones(World& world, float ropeRadius) {
         const float r = glm::radians(a);
         GameObject& wall =
             place(world, "Rope " + std::to_string(i + 1),
-                  {ropeRadius * std::sin(r), 15.0f, ropeRadius * std::cos(r)},
-                  &rope.transform());
+                  {ropeRadius * std::sin(r), 15.0f, ropeRadius * std::cos(r)}, &rope.transform());
         wall.tag = "StadiumBoundary";
         wall.transform().setLocalEulerAngles({0, a, 0});
         addBoxTrigger(wall, {piece, 30.0f, 1.0f});

@@ -57,10 +57,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return true;
         };
         std::string v;
-        if (arg == "--headless") cl.headless = true;
-        else if (arg == "--fast") cl.fast = true;
-        else if (arg == "--help" || arg == "-h") cl.help = true;
-        else if (arg == "--autoplay") cl.autoplay = true;
+        if (arg == "--headless")
+            cl.headless = true;
+        else if (arg == "--fast")
+            cl.fast = true;
+        else if (arg == "--help" || arg == "-h")
+            cl.help = true;
+        else if (arg == "--autoplay")
+            cl.autoplay = true;
         else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return std::nullopt;

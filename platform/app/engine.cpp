@@ -38,8 +38,10 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world(*this) {
     if (config_.window) {
         std::string error;
         window_ = Window::create(config_, error);
-        if (!window_) log::error(error);
-        else setScreenSize(window_->width(), window_->height());
+        if (!window_)
+            log::error(error);
+        else
+            setScreenSize(window_->width(), window_->height());
     }
     gui_ = std::make_unique<Gui>(*this);
 }
@@ -58,7 +60,9 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
-Gui& Engine::gui() { return *gui_; }
+Gui& Engine::gui() {
+    return *gui_;
+}
 
 Prefs& Engine::prefs() {
     // Opened on first use so tests that never touch settings never touch the disk.
@@ -73,9 +77,13 @@ void Engine::setScreenSize(int width, int height) {
     screenHeight_ = height > 0 ? height : 1;
 }
 
-void Engine::setInputScript(std::unique_ptr<InputScript> script) { script_ = std::move(script); }
+void Engine::setInputScript(std::unique_ptr<InputScript> script) {
+    script_ = std::move(script);
+}
 
-void Engine::setStateLogFile(const std::filesystem::path& path) { stateLog.open(path); }
+void Engine::setStateLogFile(const std::filesystem::path& path) {
+    stateLog.open(path);
+}
 
 void Engine::requestScreenshot(const std::filesystem::path& path) {
     pendingScreenshots_.push_back(path);
@@ -116,8 +124,10 @@ void Engine::fixedSteps() {
         time.deltaTime = dt;
         time.fixedTime += dt;
         world.runFixedUpdate();
-        for (auto& s : systems_) s->fixedStep(dt);
-        for (auto& s : systems_) s->afterFixedStep();
+        for (auto& s : systems_)
+            s->fixedStep(dt);
+        for (auto& s : systems_)
+            s->afterFixedStep();
         time.inFixedStep = false;
     }
     if (steps == 16) fixedAccumulator_ = 0.0;
@@ -169,7 +179,8 @@ void Engine::frame(double realElapsed) {
     world.runUpdate();
     routines.tick(time);
     timedCalls.tick(time);
-    for (auto& s : systems_) s->animate(time.deltaTime, time.unscaledDeltaTime);
+    for (auto& s : systems_)
+        s->animate(time.deltaTime, time.unscaledDeltaTime);
     world.runLateUpdate();
 
     if (window_) {
@@ -177,13 +188,15 @@ void Engine::frame(double realElapsed) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (auto& s : systems_) s->render();
+    for (auto& s : systems_)
+        s->render();
     gui_->allowKeepingPicture(mayKeepPicture());
     guiPasses();
     present();
 
     stateLog.endFrame(time.frameCount, time.realtimeSinceStartup);
-    for (auto& s : systems_) s->endFrame();
+    for (auto& s : systems_)
+        s->endFrame();
     world.endFrame();
 }
 
@@ -207,7 +220,8 @@ void Engine::present() {
         return;
     }
     if (gui_->lastRepaintKept()) return; // the same picture is already on screen
-    for (const auto& path : pendingScreenshots_) saveScreenshot(path);
+    for (const auto& path : pendingScreenshots_)
+        saveScreenshot(path);
     pendingScreenshots_.clear();
     // The run ends after this frame (frame limit or quit): keep what the player saw last.
     if ((finalFrame_ || quitRequested_) && !exitScreenshot_.empty()) {

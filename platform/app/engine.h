@@ -26,26 +26,26 @@ class InputScript;
 // A part of the engine that takes a turn in the frame. Each hook is called at its place
 // in the frame order (see Engine::frame); the defaults do nothing.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
-    virtual void fixedStep(float dt) {}      // inside each fixed step, after fixedUpdate
-    virtual void afterFixedStep() {}         // contact and trigger callbacks
+    virtual void fixedStep(float dt) {} // inside each fixed step, after fixedUpdate
+    virtual void afterFixedStep() {}    // contact and trigger callbacks
     virtual void animate(float dt, float unscaledDt) {}
-    virtual void render() {}                 // draw the 3D frame (before the GUI)
+    virtual void render() {} // draw the 3D frame (before the GUI)
     // True when render() put something on screen this frame (the picture then changes).
     virtual bool drewThisFrame() const { return false; }
     virtual void endFrame() {}
 };
 
 struct EngineConfig {
-    bool headless = false;      // offscreen video, dummy audio, fixed 1/60 s frames
-    bool window = true;         // false: no SDL or GL at all (unit tests)
-    bool fast = false;          // no frame cap
+    bool headless = false; // offscreen video, dummy audio, fixed 1/60 s frames
+    bool window = true;    // false: no SDL or GL at all (unit tests)
+    bool fast = false;     // no frame cap
     int width = 960;
     int height = 640;
     std::uint64_t seed = 0x5eed;
-    std::filesystem::path assetRoot;  // empty: "assets" next to the binary
-    std::filesystem::path dataDir;    // empty: the player's data folder
+    std::filesystem::path assetRoot; // empty: "assets" next to the binary
+    std::filesystem::path dataDir;   // empty: the player's data folder
     std::string title = "Boundary T20";
     // A frame whose picture would be the same as the one on screen (no 3D drawn, the GUI
     // drew exactly what it drew last time) is not drawn or presented again, so a still
@@ -57,7 +57,7 @@ struct EngineConfig {
 class Engine {
     EngineConfig config_; // first: everything below is built from it
 
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -114,7 +114,7 @@ public:
     // The engine currently running frames; for the few static helpers that need one.
     static Engine* current() { return current_; }
 
-private:
+  private:
     void advanceClocks(double realElapsed);
     void fixedSteps();
     void guiPasses();

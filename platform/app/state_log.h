@@ -13,7 +13,7 @@
 namespace engine {
 
 class StateLog {
-public:
+  public:
     bool open(const std::filesystem::path& file);
     bool isOpen() const { return out_.is_open(); }
 
@@ -26,7 +26,7 @@ public:
     void endFrame(std::int64_t frame, double time);
     void close();
 
-private:
+  private:
     std::map<std::string, nlohmann::json> values_;
     std::ofstream out_;
     bool changed_ = false;

@@ -15,20 +15,33 @@ namespace {
 Key translateKey(SDL_Keycode key) {
     switch (key) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_AC_BACK:
+        return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: break;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_HOME:
+        return Key::Home;
+    case SDLK_END:
+        return Key::End;
+    default:
+        break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F12)
         return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
@@ -37,10 +50,14 @@ Key translateKey(SDL_Keycode key) {
 
 int mouseButton(Uint8 sdlButton) {
     switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -112,7 +129,9 @@ bool Window::pollEvents(Input& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: open = false; break;
+        case SDL_QUIT:
+            open = false;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshSize();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -122,18 +141,21 @@ bool Window::pollEvents(Input& input) {
                 damaged_ = true;
             break;
         case SDL_MOUSEMOTION:
-            input.queuePointer({PointerEvent::Type::Move,
-                                {static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy},
-                                0, -1});
+            input.queuePointer(
+                {PointerEvent::Type::Move,
+                 {static_cast<float>(e.motion.x) * sx, static_cast<float>(e.motion.y) * sy},
+                 0,
+                 -1});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const int button = mouseButton(e.button.button);
             if (button < 0) break;
-            input.queuePointer({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down
-                                                              : PointerEvent::Type::Up,
-                                {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy},
-                                button, -1});
+            input.queuePointer(
+                {e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Type::Down : PointerEvent::Type::Up,
+                 {static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy},
+                 button,
+                 -1});
             break;
         }
         case SDL_FINGERDOWN:
@@ -145,7 +167,8 @@ bool Window::pollEvents(Input& input) {
             input.queuePointer({type,
                                 {e.tfinger.x * static_cast<float>(width_),
                                  e.tfinger.y * static_cast<float>(height_)},
-                                0, static_cast<std::int64_t>(e.tfinger.fingerId & 0x7fffffff)});
+                                0,
+                                static_cast<std::int64_t>(e.tfinger.fingerId & 0x7fffffff)});
             break;
         }
         case SDL_KEYDOWN:
@@ -155,14 +178,19 @@ bool Window::pollEvents(Input& input) {
             if (key != Key::None) input.queueKey(key, e.type == SDL_KEYDOWN);
             break;
         }
-        case SDL_TEXTINPUT: input.queueText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            input.queueText(e.text.text);
+            break;
+        default:
+            break;
         }
     }
     return open;
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 bool Window::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {
     width = width_;
@@ -176,7 +204,8 @@ bool Window::readPixels(std::vector<unsigned char>& rgba, int& width, int& heigh
     for (int y = 0; y < height; ++y) // GL rows start at the bottom
         std::memcpy(rgba.data() + static_cast<std::size_t>(y) * row,
                     raw.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
-    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255; // the frame is opaque
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255; // the frame is opaque
     return true;
 }
 

@@ -13,7 +13,7 @@ class Input;
 struct EngineConfig;
 
 class Window {
-public:
+  public:
     static std::unique_ptr<Window> create(const EngineConfig& config, std::string& error);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -36,7 +36,7 @@ public:
         return d;
     }
 
-private:
+  private:
     Window() = default;
     void refreshSize();
     SDL_Window* window_ = nullptr;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) { setSeed(seed); }
 
     void setSeed(std::uint64_t seed);
@@ -22,7 +22,7 @@ public:
 
     std::uint64_t nextBits();
 
-private:
+  private:
     std::uint64_t seed_ = 0;
     std::uint64_t state_[4] = {};
 };

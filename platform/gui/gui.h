@@ -38,19 +38,19 @@ enum class ScaleMode : int { StretchToFill = 0, ScaleAndCrop = 1, ScaleToFit = 2
 struct GuiDrawCommand {
     enum class Kind : int { Texture = 0, Text = 1 };
     Kind kind = Kind::Texture;
-    Rect screenRect;          // where it landed, in pixels, before clipping
-    Rect clip;                // the clip in force, in pixels (the whole screen when none)
+    Rect screenRect;                  // where it landed, in pixels, before clipping
+    Rect clip;                        // the clip in force, in pixels (the whole screen when none)
     const Texture* texture = nullptr; // the drawn texture (Text: none)
-    std::string text;         // Text: the string drawn
-    int fontSize = 0;         // Text: in canvas units (before the matrix)
+    std::string text;                 // Text: the string drawn
+    int fontSize = 0;                 // Text: in canvas units (before the matrix)
     TextAnchor anchor = TextAnchor::UpperLeft;
-    glm::vec4 color{1.0f};    // tint after `color` and the enabled dimming
+    glm::vec4 color{1.0f}; // tint after `color` and the enabled dimming
     int depth = 0;
-    int order = 0;            // call order within the pass
+    int order = 0; // call order within the pass
 };
 
 class Gui {
-public:
+  public:
     explicit Gui(Engine& engine);
     ~Gui();
     Gui(const Gui&) = delete;
@@ -121,8 +121,8 @@ public:
                           const GuiStyle& style);
     std::string passwordField(const Rect& rect, std::string_view text, char32_t mask,
                               int maxLength = -1);
-    std::string passwordField(const Rect& rect, std::string_view text, char32_t mask,
-                              int maxLength, const GuiStyle& style);
+    std::string passwordField(const Rect& rect, std::string_view text, char32_t mask, int maxLength,
+                              const GuiStyle& style);
 
     // ---- Introspection: what the last finished repaint pass drew, in draw order.
     const std::vector<GuiDrawCommand>& lastRepaint() const { return lastRepaint_; }
@@ -140,7 +140,7 @@ public:
     // Called by the world before each component's onGUI.
     void beginComponent();
 
-private:
+  private:
     struct Impl;
     friend struct GuiOps; // the helpers the controls and the drawing share
     Engine& engine_;

@@ -33,9 +33,15 @@ void Input::queueText(std::string text) {
     queue_.push_back(std::move(raw));
 }
 
-bool Input::keyDown(Key key) const { return contains(keysDown_, key); }
-bool Input::keyHeld(Key key) const { return contains(keysHeld_, key); }
-bool Input::keyUp(Key key) const { return contains(keysUp_, key); }
+bool Input::keyDown(Key key) const {
+    return contains(keysDown_, key);
+}
+bool Input::keyHeld(Key key) const {
+    return contains(keysHeld_, key);
+}
+bool Input::keyUp(Key key) const {
+    return contains(keysUp_, key);
+}
 
 Input::FingerState* Input::finger(std::int64_t sdlId) {
     for (auto& f : fingers_)
@@ -47,7 +53,8 @@ Input::FingerState* Input::finger(std::int64_t sdlId) {
 int Input::freeFingerId() const {
     for (int id = 0;; ++id) {
         bool used = false;
-        for (const auto& f : fingers_) used = used || f.id == id;
+        for (const auto& f : fingers_)
+            used = used || f.id == id;
         if (!used) return id;
     }
 }
@@ -63,8 +70,8 @@ int Input::tapCountFor(glm::vec2 pos, double now) {
 bool Input::conflicts(const Raw& raw) const {
     if (raw.kind != Raw::Kind::Pointer) return false;
     if (raw.pointer.type == PointerEvent::Type::Move) return false;
-    const std::int64_t id = raw.pointer.fingerId < 0 ? kMouseFinger - raw.pointer.button
-                                                     : raw.pointer.fingerId;
+    const std::int64_t id =
+        raw.pointer.fingerId < 0 ? kMouseFinger - raw.pointer.button : raw.pointer.fingerId;
     return std::find(changedThisFrame_.begin(), changedThisFrame_.end(), id) !=
            changedThisFrame_.end();
 }
@@ -108,8 +115,8 @@ void Input::apply(const Raw& raw, double now) {
         case PointerEvent::Type::Down:
             if (!f) {
                 clickCount = tapCountFor(p.position, now);
-                fingers_.push_back(FingerState{fingerKey, freeFingerId(), p.position,
-                                               p.position, now, TouchPhase::Began, clickCount});
+                fingers_.push_back(FingerState{fingerKey, freeFingerId(), p.position, p.position,
+                                               now, TouchPhase::Began, clickCount});
             }
             break;
         case PointerEvent::Type::Move:
@@ -122,8 +129,8 @@ void Input::apply(const Raw& raw, double now) {
         case PointerEvent::Type::Cancel:
             if (f) {
                 f->pos = p.position;
-                f->phase = p.type == PointerEvent::Type::Up ? TouchPhase::Ended
-                                                            : TouchPhase::Canceled;
+                f->phase =
+                    p.type == PointerEvent::Type::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 clickCount = f->tapCount;
                 lastTapTime_ = now;
                 lastTapPos_ = p.position;
@@ -136,8 +143,7 @@ void Input::apply(const Raw& raw, double now) {
     }
 
     // The oldest finger on the glass stands in for the mouse.
-    const bool drivesMouse =
-        isMouse || (!fingers_.empty() && fingers_.front().sdlId == fingerKey);
+    const bool drivesMouse = isMouse || (!fingers_.empty() && fingers_.front().sdlId == fingerKey);
     if (!drivesMouse) return;
     mouse_ = p.position;
     GuiEvent gui{GuiEventType::MouseMove, p.position, button, Key::None, {}, clickCount};
@@ -155,8 +161,8 @@ void Input::apply(const Raw& raw, double now) {
         gui.type = GuiEventType::MouseUp;
         break;
     case PointerEvent::Type::Move:
-        gui.type = (held_[0] || held_[1] || held_[2]) ? GuiEventType::MouseDrag
-                                                      : GuiEventType::MouseMove;
+        gui.type =
+            (held_[0] || held_[1] || held_[2]) ? GuiEventType::MouseDrag : GuiEventType::MouseMove;
         break;
     }
     // Plain moves matter to nobody in an immediate-mode GUI and would cost a pass each.
@@ -197,7 +203,8 @@ void Input::beginFrame(double now, int screenHeight) {
                                              f.phase == TouchPhase::Canceled;
                                   }),
                    fingers_.end());
-    for (auto& f : fingers_) f.phase = TouchPhase::Stationary;
+    for (auto& f : fingers_)
+        f.phase = TouchPhase::Stationary;
 
     while (!queue_.empty() && !conflicts(queue_.front())) {
         apply(queue_.front(), now);

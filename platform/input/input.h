@@ -26,13 +26,44 @@ struct Touch {
 };
 
 enum class Key : int {
-    None = 0, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Character
+    None = 0,
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    Space,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Character
 };
 
 enum class GuiEventType : int {
-    MouseDown = 0, MouseUp = 1, MouseDrag = 2, MouseMove = 3, KeyDown = 4, KeyUp = 5,
-    Layout = 8, Repaint = 7, Used = 12
+    MouseDown = 0,
+    MouseUp = 1,
+    MouseDrag = 2,
+    MouseMove = 3,
+    KeyDown = 4,
+    KeyUp = 5,
+    Layout = 8,
+    Repaint = 7,
+    Used = 12
 };
 
 struct GuiEvent {
@@ -40,7 +71,7 @@ struct GuiEvent {
     glm::vec2 mousePosition{0.0f}; // pixels, top-left origin
     int button = 0;
     Key key = Key::None;
-    std::string text;              // typed characters for KeyDown
+    std::string text; // typed characters for KeyDown
     int clickCount = 1;
 };
 
@@ -54,7 +85,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     // Queued by the window or an input script; consumed by beginFrame.
     void queuePointer(const PointerEvent& event);
     void queueKey(Key key, bool down, std::string text = {});
@@ -85,7 +116,7 @@ public:
     const std::vector<GuiEvent>& guiEvents() const { return guiEvents_; }
     std::size_t queuedCount() const { return queue_.size(); }
 
-private:
+  private:
     struct Raw {
         enum class Kind { Pointer, Key, Text } kind;
         PointerEvent pointer;
@@ -96,7 +127,7 @@ private:
     struct FingerState {
         std::int64_t sdlId;
         int id;
-        glm::vec2 pos;   // top-left origin
+        glm::vec2 pos; // top-left origin
         glm::vec2 lastPos;
         double lastChange;
         TouchPhase phase;

@@ -143,8 +143,12 @@ void InputScript::begin(const ScriptEvent& e, Engine& engine) {
         pointer(PointerEvent::Type::Move, e.from);
         pointer(PointerEvent::Type::Down, e.from);
         break;
-    case ScriptEvent::Kind::Move: pointer(PointerEvent::Type::Move, e.from); break;
-    case ScriptEvent::Kind::Up: pointer(PointerEvent::Type::Up, e.from); break;
+    case ScriptEvent::Kind::Move:
+        pointer(PointerEvent::Type::Move, e.from);
+        break;
+    case ScriptEvent::Kind::Up:
+        pointer(PointerEvent::Type::Up, e.from);
+        break;
     case ScriptEvent::Kind::Swipe:
         pointer(PointerEvent::Type::Move, e.from);
         pointer(PointerEvent::Type::Down, e.from);
@@ -154,8 +158,12 @@ void InputScript::begin(const ScriptEvent& e, Engine& engine) {
         engine.input.queueKey(Key::Escape, true);
         engine.input.queueKey(Key::Escape, false);
         break;
-    case ScriptEvent::Kind::Screenshot: engine.requestScreenshot(e.file); break;
-    case ScriptEvent::Kind::Quit: engine.requestQuit(); break;
+    case ScriptEvent::Kind::Screenshot:
+        engine.requestScreenshot(e.file);
+        break;
+    case ScriptEvent::Kind::Quit:
+        engine.requestQuit();
+        break;
     }
 }
 

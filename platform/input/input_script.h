@@ -40,7 +40,7 @@ struct ScriptEvent {
 glm::vec2 canvasToPixels(glm::vec2 canvas, int screenWidth, int screenHeight);
 
 class InputScript {
-public:
+  public:
     // Returns the script, or none with `error` set to "line N: what is wrong".
     static std::optional<InputScript> parse(const std::string& text, std::string& error);
     static std::optional<InputScript> load(const std::filesystem::path& file, std::string& error);
@@ -50,7 +50,7 @@ public:
     bool finished() const;
     const std::vector<ScriptEvent>& events() const { return events_; }
 
-private:
+  private:
     struct Gesture { // a swipe in progress
         glm::vec2 from, to;
         double start;

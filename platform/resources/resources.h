@@ -20,13 +20,13 @@ class GameObject;
 class World;
 
 class Resources {
-public:
+  public:
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
     const std::filesystem::path& root() const { return root_; }
 
     // The file for a resource path, trying each extension in turn.
-    std::optional<std::filesystem::path> find(std::string_view path,
-                                              std::initializer_list<std::string_view> extensions) const;
+    std::optional<std::filesystem::path>
+    find(std::string_view path, std::initializer_list<std::string_view> extensions) const;
     bool exists(std::string_view path, std::initializer_list<std::string_view> extensions) const {
         return find(path, extensions).has_value();
     }
@@ -58,7 +58,7 @@ public:
     bool hasPrefab(const std::string& name) const { return prefabs_.count(name) != 0; }
     GameObject* instantiate(const std::string& name, World& world) const;
 
-private:
+  private:
     std::filesystem::path root_;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, std::shared_ptr<void>> others_;

@@ -18,7 +18,7 @@ class World;
 struct Collision;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -69,7 +69,7 @@ public:
     void cancelInvoke();
     bool isInvoking(const std::string& name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

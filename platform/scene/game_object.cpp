@@ -34,8 +34,10 @@ void GameObject::propagateActive(bool wasActive) {
             c->awake();
             if (c->enabled_) c->onEnable();
         } else if (c->enabled_ && c->awoken_) {
-            if (now) c->onEnable();
-            else c->onDisable();
+            if (now)
+                c->onEnable();
+            else
+                c->onDisable();
         }
     }
     for (Transform* child : transform_.children()) {

@@ -11,7 +11,7 @@ namespace engine {
 class World;
 
 class GameObject {
-public:
+  public:
     GameObject(World& world, std::string name, std::uint64_t id);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -61,10 +61,11 @@ public:
                 return t;
         return nullptr;
     }
-    template <class T> void getComponentsInChildren(std::vector<T*>& out,
-                                                    bool includeInactive = false) {
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
+        for (T* t : getComponents<T>())
+            out.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject().getComponentsInChildren(out, includeInactive);
     }
@@ -75,7 +76,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Component;
     void attach(std::unique_ptr<Component> component);

@@ -13,7 +13,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -72,7 +72,7 @@ public:
     // Bumped on every change here or above; caches compare it.
     unsigned version() const;
 
-private:
+  private:
     void markDirty();
 
     GameObject& owner_;

@@ -10,7 +10,9 @@ namespace engine {
 
 World::World(Engine& engine) : engine_(engine) {}
 
-World::~World() { destroyAll(); }
+World::~World() {
+    destroyAll();
+}
 
 GameObject& World::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextObjectId_++));
@@ -39,8 +41,10 @@ Component* World::componentById(std::uint64_t componentId) const {
 void World::markDestroyed(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
-    for (auto& c : object.components_) c->destroyed_ = true;
-    for (Transform* child : object.transform().children()) markDestroyed(child->gameObject());
+    for (auto& c : object.components_)
+        c->destroyed_ = true;
+    for (Transform* child : object.transform().children())
+        markDestroyed(child->gameObject());
     anyDestroyed_ = true;
 }
 
@@ -56,7 +60,8 @@ void World::destroy(GameObject& object) {
         if (go->destroyed_) continue;
         for (auto& c : go->components_)
             if (!c->destroyed_) dying.push_back(c.get());
-        for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
+        for (Transform* child : go->transform().children())
+            stack.push_back(&child->gameObject());
     }
     markDestroyed(object);
     for (Component* c : dying) {
@@ -98,7 +103,8 @@ void World::removeDestroyed() {
     std::stable_sort(dead.begin(), dead.end(), [](const auto& a, const auto& b) {
         auto depth = [](const GameObject& g) {
             int d = 0;
-            for (const Transform* t = g.transform().parent(); t; t = t->parent()) ++d;
+            for (const Transform* t = g.transform().parent(); t; t = t->parent())
+                ++d;
             return d;
         };
         return depth(*a) > depth(*b);
@@ -110,7 +116,9 @@ void World::removeDestroyed() {
     }
 }
 
-void World::flushDestroyed() { removeDestroyed(); }
+void World::flushDestroyed() {
+    removeDestroyed();
+}
 
 GameObject* World::find(std::string_view name) const {
     for (const auto& o : objects_)
@@ -149,7 +157,8 @@ void World::registerScene(const std::string& name, SceneBuilder builder) {
 
 std::vector<std::string> World::sceneNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : scenes_) names.push_back(name);
+    for (const auto& [name, builder] : scenes_)
+        names.push_back(name);
     return names;
 }
 
@@ -233,7 +242,8 @@ void World::endFrame() {
 }
 
 void World::destroyAll() {
-    for (GameObject* root : roots()) destroy(*root);
+    for (GameObject* root : roots())
+        destroy(*root);
     removeDestroyed();
     objects_.clear();
     components_.clear();

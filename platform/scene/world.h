@@ -17,7 +17,7 @@ namespace engine {
 class Engine;
 
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&)>;
 
     explicit World(Engine& engine);
@@ -44,16 +44,16 @@ public:
 
     template <class T> T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ &&
-                                               (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
     }
     template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ &&
-                                               (includeInactive || c->gameObject().activeInHierarchy()))
+            if (auto* t = dynamic_cast<T*>(c);
+                t && !c->destroyed_ && (includeInactive || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
     }
@@ -81,7 +81,7 @@ public:
     void endFrame();
     void destroyAll();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void registerComponent(Component& component);
@@ -106,7 +106,7 @@ private:
 
 // A reference to a component that notices when it has been destroyed.
 template <class T> class Weak {
-public:
+  public:
     Weak() = default;
     Weak(T* target) { reset(target); }
     void reset(T* target = nullptr) {
@@ -118,7 +118,7 @@ public:
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::uint64_t id_ = 0;
     const World* world_ = nullptr;

@@ -31,7 +31,7 @@ struct WaitCondition {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitCondition wait;
         std::coroutine_handle<promise_type> child;  // the routine this one awaits
@@ -88,7 +88,7 @@ public:
     }
     void await_resume() noexcept {}
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -112,7 +112,9 @@ inline WaitAwaiter wait(float seconds) {
 inline WaitAwaiter waitRealtime(float seconds) {
     return {WaitCondition{WaitKind::RealTime, seconds, 0.0, -1, {}}};
 }
-inline WaitAwaiter nextFrame() { return {WaitCondition{WaitKind::Frame, 0.0, 0.0, -1, {}}}; }
+inline WaitAwaiter nextFrame() {
+    return {WaitCondition{WaitKind::Frame, 0.0, 0.0, -1, {}}};
+}
 inline WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {WaitCondition{WaitKind::Until, 0.0, 0.0, -1, std::move(predicate)}};
 }

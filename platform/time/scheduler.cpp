@@ -18,11 +18,14 @@ void Routine::promise_type::unhandled_exception() {
     std::terminate();
 }
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 Routine::Handle RoutineScheduler::leafOf(Routine::Handle root) {
     Routine::Handle leaf = root;
-    while (leaf.promise().child) leaf = leaf.promise().child;
+    while (leaf.promise().child)
+        leaf = leaf.promise().child;
     return leaf;
 }
 
@@ -38,10 +41,14 @@ bool RoutineScheduler::ready(const WaitCondition& wait, const Time& time) {
     if (wait.armedFrame >= time.frameCount) return false; // never in the frame it waited
     switch (wait.kind) {
     case WaitKind::None:
-    case WaitKind::Frame: return true;
-    case WaitKind::ScaledTime: return time.time >= wait.until;
-    case WaitKind::RealTime: return time.realtimeSinceStartup >= wait.until;
-    case WaitKind::Until: return !wait.predicate || wait.predicate();
+    case WaitKind::Frame:
+        return true;
+    case WaitKind::ScaledTime:
+        return time.time >= wait.until;
+    case WaitKind::RealTime:
+        return time.realtimeSinceStartup >= wait.until;
+    case WaitKind::Until:
+        return !wait.predicate || wait.predicate();
     }
     return true;
 }
@@ -56,8 +63,8 @@ std::uint64_t RoutineScheduler::start(Owner owner, Routine routine, const Time& 
     running_ = &copy;
     copy.root.resume();
     running_ = previous;
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [id](const Entry& e) { return e.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end()) return id;
     if (copy.cancelled) it->cancelled = true;
     if (it->cancelled || it->root.promise().done) {
@@ -76,9 +83,9 @@ void RoutineScheduler::destroy(Entry& entry) {
 
 void RoutineScheduler::compact() {
     if (running_) return; // the tick compacts when it is done
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return !e.root; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.root; }),
+        entries_.end());
 }
 
 void RoutineScheduler::stop(std::uint64_t id) {
@@ -162,16 +169,16 @@ std::size_t RoutineScheduler::pendingCount(Owner owner) const {
 }
 
 std::size_t RoutineScheduler::pendingCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](auto& e) { return e.root && !e.cancelled; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](auto& e) { return e.root && !e.cancelled; }));
 }
 
 // ---------------------------------------------------------------------------------------
 
 void TimedCalls::invoke(Owner owner, std::string name, float delay, std::function<void()> call,
                         const Time& time) {
-    calls_.push_back(Call{owner, std::move(name), time.time + std::max(0.0f, delay), -1.0f,
-                          std::move(call)});
+    calls_.push_back(
+        Call{owner, std::move(name), time.time + std::max(0.0f, delay), -1.0f, std::move(call)});
 }
 
 void TimedCalls::invokeRepeating(Owner owner, std::string name, float delay, float period,
@@ -208,9 +215,12 @@ void TimedCalls::tick(const Time& time) {
         for (int guard = 0; guard < 64; ++guard) {
             if (calls_[i].dead || time.time < calls_[i].due) break;
             auto fn = calls_[i].fn; // the call may add to calls_ and move it
-            if (calls_[i].period < 0.0f) calls_[i].dead = true;
-            else if (calls_[i].period == 0.0f) calls_[i].due = time.time + 1e-9;
-            else calls_[i].due += calls_[i].period;
+            if (calls_[i].period < 0.0f)
+                calls_[i].dead = true;
+            else if (calls_[i].period == 0.0f)
+                calls_[i].due = time.time + 1e-9;
+            else
+                calls_[i].due += calls_[i].period;
             fn();
             if (calls_[i].period == 0.0f) break;
         }
@@ -220,4 +230,3 @@ void TimedCalls::tick(const Time& time) {
 }
 
 } // namespace engine
-

@@ -11,7 +11,7 @@
 namespace engine {
 
 class RoutineScheduler {
-public:
+  public:
     using Owner = const void*;
 
     RoutineScheduler() = default;
@@ -29,7 +29,7 @@ public:
     std::size_t pendingCount(Owner owner) const;
     std::size_t pendingCount() const;
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Owner owner;
@@ -50,7 +50,7 @@ private:
 
 // invoke / invokeRepeating / cancelInvoke, in scaled time.
 class TimedCalls {
-public:
+  public:
     using Owner = const void*;
 
     void invoke(Owner owner, std::string name, float delay, std::function<void()> call,
@@ -66,7 +66,7 @@ public:
 
     void tick(const Time& time);
 
-private:
+  private:
     struct Call {
         Owner owner;
         std::string name;

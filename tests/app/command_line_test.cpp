@@ -18,10 +18,19 @@ TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     // The viewer's rows: --at needs --pose, the flags need a match scene, the camera must
     // exist.
     const std::vector<std::vector<std::string>> bad = {
-        {"--no-such-flag"}, {"--frames", "ten"}, {"--frames"}, {"--seed", "-3"},
-        {"--size", "100"},  {"--frames", "0"},   {"--scene", "nowhere", "--headless"},
-        {"--ground", "3"}, {"--ground"}, {"--at", "0.5"}, {"--pose", "HOOK", "--at", "soon"},
-        {"--view", "FrontViewPose"}, {"--view", "NoSuchCamera", "--scene", "InGame", "--headless"},
+        {"--no-such-flag"},
+        {"--frames", "ten"},
+        {"--frames"},
+        {"--seed", "-3"},
+        {"--size", "100"},
+        {"--frames", "0"},
+        {"--scene", "nowhere", "--headless"},
+        {"--ground", "3"},
+        {"--ground"},
+        {"--at", "0.5"},
+        {"--pose", "HOOK", "--at", "soon"},
+        {"--view", "FrontViewPose"},
+        {"--view", "NoSuchCamera", "--scene", "InGame", "--headless"},
     };
     for (const auto& args : bad) {
         const auto r = runBoundary(args);
@@ -84,10 +93,9 @@ TEST(CommandLine, SameSeedAndScriptGiveTheSameStateLog) {
     writeFile(dir / "play.txt",
               "0.5 tap 480 420\n1.0 tap 480 420\n1.5 swipe 100 100 800 500 0.3\n2.5 quit\n");
     auto run = [&](const std::string& log) {
-        const auto r = runBoundary({"--headless", "--fast", "--seed", "9", "--data-dir",
-                                    (dir / "data").string(), "--script",
-                                    (dir / "play.txt").string(), "--state-log",
-                                    (dir / log).string()});
+        const auto r = runBoundary(
+            {"--headless", "--fast", "--seed", "9", "--data-dir", (dir / "data").string(),
+             "--script", (dir / "play.txt").string(), "--state-log", (dir / log).string()});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return readFile(dir / log);
     };

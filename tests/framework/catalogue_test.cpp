@@ -79,8 +79,8 @@ TEST(ImageCatalogue, FixedMembersSitAtTheirValues) {
 // both runs follow the effect order.
 TEST(ImageCatalogue, EffectPlatesFollowTheEffectOrder) {
     const std::vector<std::string> effects = {
-        "1_RUN",   "2_RUNS",    "3_RUNS", "4_RUNS", "6_RUNS",     "50_RUNS",  "100_RUNS",
-        "FREE_HITS", "NO_BALL", "NOT_OUT", "OUT",  "POWER_PLAY", "RUN_OUT", "WIDE"};
+        "1_RUN",     "2_RUNS",  "3_RUNS",  "4_RUNS", "6_RUNS",     "50_RUNS", "100_RUNS",
+        "FREE_HITS", "NO_BALL", "NOT_OUT", "OUT",    "POWER_PLAY", "RUN_OUT", "WIDE"};
     for (const std::string prefix : {"TEX_EFFECT_", "TOV_TEX_EFFECT_"}) {
         const auto first = imageTypeFromName(prefix + effects.front());
         ASSERT_TRUE(first.has_value()) << prefix;
@@ -96,20 +96,17 @@ TEST(ImageCatalogue, FamiliesStayInTheirRanges) {
         std::vector<std::string_view> prefixes;
     };
     const std::vector<Range> ranges = {
-        {0, 74, {"RZ_"}},
-        {75, 82, {"MM_FAKE_"}},
-        {83, 164, {"TOV_"}},
-        {165, 166, {"FLAG_"}},
-        {167, 334, {"TOV_"}},
-        {336, 353, {"RZ_"}},
-        {354, 366, {"TOV_"}},
-        {367, 988, {"BTN_", "TEX_", "TEXT_", "BG_"}},
+        {0, 74, {"RZ_"}},     {75, 82, {"MM_FAKE_"}},
+        {83, 164, {"TOV_"}},  {165, 166, {"FLAG_"}},
+        {167, 334, {"TOV_"}}, {336, 353, {"RZ_"}},
+        {354, 366, {"TOV_"}}, {367, 988, {"BTN_", "TEX_", "TEXT_", "BG_"}},
     };
     for (const auto& range : ranges) {
         for (int value = range.first; value <= range.last; ++value) {
             const std::string_view name = imageTypeName(static_cast<IMAGE_TYPE>(value));
             bool matches = false;
-            for (auto prefix : range.prefixes) matches = matches || name.starts_with(prefix);
+            for (auto prefix : range.prefixes)
+                matches = matches || name.starts_with(prefix);
             EXPECT_TRUE(matches) << value << " " << name;
         }
     }
@@ -120,8 +117,8 @@ TEST(ImageCatalogue, ButtonFacesComeInAdjacentPairs) {
     for (int value = 0; value < IMAGE_TYPE_COUNT; ++value) {
         const std::string name = imageTypeName(static_cast<IMAGE_TYPE>(value));
         if (name.find("BTN_") == std::string::npos) continue;
-        constexpr std::pair<std::string_view, std::string_view> kFaces[] = {
-            {"_NORMAL", "_ACTIVE"}, {"_ACTIVE", "_NORMAL"}};
+        constexpr std::pair<std::string_view, std::string_view> kFaces[] = {{"_NORMAL", "_ACTIVE"},
+                                                                            {"_ACTIVE", "_NORMAL"}};
         for (const auto& [suffix, other] : kFaces) {
             if (!std::string_view(name).ends_with(suffix)) continue;
             const std::string partner =
@@ -338,31 +335,50 @@ TEST(ImageCatalogue, EveryTextureTheScreensDrawExists) {
         "TOV_TEX_TOURNAMENT_SELECT_TEAM_BG",
         "TOV_TEX_TOURNAMENT_SELECT_TEAM_BG_HEAD",
     };
-    for (auto name : drawn) EXPECT_TRUE(imageTypeFromName(name).has_value()) << name;
+    for (auto name : drawn)
+        EXPECT_TRUE(imageTypeFromName(name).has_value()) << name;
 }
 
 // ---- sounds ---------------------------------------------------------------------------
 
 TEST(SoundClips, EveryClipHasItsResourceName) {
     const std::vector<std::string_view> clips = {
-        "BUTTON_CLICK",       "BALL_HIT",
-        "CHEER_GIRLS",        "CROWD_HIGH",
-        "CROWD_MEDIUM",       "INGAME_CROWD_MUSIC",
-        "UMPIRE_FOUR",        "COMMENTARY_UMPIRE_OUT",
-        "UMPIRE_SIX",         "MAIN_MENU",
-        "YOU_WIN",            "YOU_LOST",
-        "COMMENTARY_INTRO",   "COMMENTARY_FOUR_ONE",
-        "COMMENTARY_FOUR_TWO", "COMMENTARY_FOUR_THREE",
-        "COMMENTARY_FOUR_FOUR", "COMMENTARY_SIX_ONE",
-        "COMMENTARY_SIX_TWO", "COMMENTARY_SIX_THREE",
-        "COMMENTARY_SIX_FOUR", "COMMENTARY_CATCHOUT",
-        "COMMENTARY_OUT_ONE", "COMMENTARY_OUT_TWO",
-        "SPLASH_SOUND",       "ROCKET_SOUND",
-        "YOUWIN_CROWD",       "COINS_LOST",
-        "COINS_COLLECT",      "POWERUP_LOST",
-        "GACHA_FOUR",         "GACHA_OUT",
-        "GACHA_REEL",         "GACHA_SIX",
-        "GACHA_BGMUSIC",      "COMMENTARY_RUN_OUT",
+        "BUTTON_CLICK",
+        "BALL_HIT",
+        "CHEER_GIRLS",
+        "CROWD_HIGH",
+        "CROWD_MEDIUM",
+        "INGAME_CROWD_MUSIC",
+        "UMPIRE_FOUR",
+        "COMMENTARY_UMPIRE_OUT",
+        "UMPIRE_SIX",
+        "MAIN_MENU",
+        "YOU_WIN",
+        "YOU_LOST",
+        "COMMENTARY_INTRO",
+        "COMMENTARY_FOUR_ONE",
+        "COMMENTARY_FOUR_TWO",
+        "COMMENTARY_FOUR_THREE",
+        "COMMENTARY_FOUR_FOUR",
+        "COMMENTARY_SIX_ONE",
+        "COMMENTARY_SIX_TWO",
+        "COMMENTARY_SIX_THREE",
+        "COMMENTARY_SIX_FOUR",
+        "COMMENTARY_CATCHOUT",
+        "COMMENTARY_OUT_ONE",
+        "COMMENTARY_OUT_TWO",
+        "SPLASH_SOUND",
+        "ROCKET_SOUND",
+        "YOUWIN_CROWD",
+        "COINS_LOST",
+        "COINS_COLLECT",
+        "POWERUP_LOST",
+        "GACHA_FOUR",
+        "GACHA_OUT",
+        "GACHA_REEL",
+        "GACHA_SIX",
+        "GACHA_BGMUSIC",
+        "COMMENTARY_RUN_OUT",
     };
     ASSERT_EQ(static_cast<int>(clips.size()), SOUND_CLIP_COUNT);
     for (int value = 0; value < SOUND_CLIP_COUNT; ++value)
@@ -418,7 +434,8 @@ TEST(GameStates, ScreenStatesKeepTheirValues) {
         {GAME_STATE::SPIN_TO_WIN, 79},
         {GAME_STATE::NONE, 81},
     };
-    for (const auto& [state, value] : states) EXPECT_EQ(static_cast<int>(state), value);
+    for (const auto& [state, value] : states)
+        EXPECT_EQ(static_cast<int>(state), value);
     EXPECT_STREQ(gameStateName(GAME_STATE::MAIN_MENU), "MAIN_MENU");
     EXPECT_STREQ(gameStateName(GAME_STATE::BOWLER_SELECT_SCREEN), "BOWLER_SELECT_SCREEN");
     EXPECT_STREQ(gameStateName(GAME_STATE::NONE), "NONE");

@@ -31,7 +31,7 @@ struct InputSpy : engine::Component {
     std::vector<Seen> frames;
     void update() override {
         const auto& in = engine().input;
-        Seen s{in.touchCount(), TouchPhase::Canceled, {}, 0, in.mouseButtonDown(0),
+        Seen s{in.touchCount(),     TouchPhase::Canceled, {}, 0, in.mouseButtonDown(0),
                in.mouseButtonUp(0), in.backKeyDown()};
         if (in.touchCount() > 0) {
             s.phase = in.touch(0).phase;
@@ -53,7 +53,8 @@ TEST(InputScript, ScriptedTapAtCanvasCentreArrivesAtThePixelCentreOfA1080pScreen
     Engine e(noWindow(1920, 1080));
     auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
     e.setInputScript(std::make_unique<InputScript>(parseOrFail("f1 tap 480 320\n")));
-    for (int i = 0; i < 4; ++i) e.frame();
+    for (int i = 0; i < 4; ++i)
+        e.frame();
     ASSERT_GE(spy.frames.size(), 3u);
     // Frame 1: began at (960, 540) with the bottom-left origin (1080 - 540 = 540).
     EXPECT_EQ(spy.frames[0].touches, 1);
@@ -107,7 +108,8 @@ TEST(InputScript, BackKeyAndSwipeReachTheGame) {
     auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
     e.setInputScript(std::make_unique<InputScript>(
         parseOrFail("# a swipe then back\n0.0 swipe 100 320 700 320 0.1\n0.5 back\n")));
-    for (int i = 0; i < 40; ++i) e.frame();
+    for (int i = 0; i < 40; ++i)
+        e.frame();
     std::vector<TouchPhase> phases;
     float lastX = 0.0f;
     int backs = 0;

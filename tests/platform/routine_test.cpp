@@ -18,8 +18,10 @@ EngineConfig noWindow() {
 struct Owner : engine::Component {};
 
 Routine waitThenMark(float seconds, bool realtime, int* marks) {
-    if (realtime) co_await engine::waitRealtime(seconds);
-    else co_await engine::wait(seconds);
+    if (realtime)
+        co_await engine::waitRealtime(seconds);
+    else
+        co_await engine::wait(seconds);
     ++*marks;
 }
 
@@ -43,11 +45,12 @@ Routine parent(std::vector<int>* order) {
 }
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine{noWindow()};
     Owner& owner = engine.world.createObject("owner").addComponent<Owner>();
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame();
+        for (int i = 0; i < n; ++i)
+            engine.frame();
     }
 };
 

@@ -94,7 +94,8 @@ TEST(GetTeamInfo, OnlyAnExactCodeMakesARightHander) {
     const auto squad = data.GetTeamInfo(2);
     ASSERT_EQ(squad.size(), 11u); // the squad string decides the count
     EXPECT_EQ(squad[0].batsManType, BATSMAN_TYPE::RH_BATSMAN);
-    for (int slot : {1, 2, 3, 4, 5, 10}) EXPECT_EQ(squad[slot].batsManType, BATSMAN_TYPE::LH_BATSMAN);
+    for (int slot : {1, 2, 3, 4, 5, 10})
+        EXPECT_EQ(squad[slot].batsManType, BATSMAN_TYPE::LH_BATSMAN);
     EXPECT_EQ(squad[0].BowlerHandType, BOWLER_HAND_TYPE::RH_BOWLER);
     EXPECT_EQ(squad[1].BowlerHandType, BOWLER_HAND_TYPE::LH_BOWLER);
     EXPECT_EQ(squad[1].BowlerBowlingType, BOWLER_TYPE::NONE);
@@ -143,7 +144,8 @@ TEST(BuiltInTeams, FixturesPairEachTeamWithItsGroupOnKnownGrounds) {
     const GameData data;
     for (int group = 0; group < 2; ++group) {
         const auto& members = group == 0 ? data.Group_A : data.Group_B;
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(members[i], data.TEAMS[group * 4 + i]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(members[i], data.TEAMS[group * 4 + i]);
         for (const auto& team : members) {
             SCOPED_TRACE(team);
             const auto fixture = splitFields(data.Matches.at(team), '#');
@@ -176,8 +178,8 @@ TEST(PlayerOrdering, ComparersPutTheHigherFigureFirst) {
     struct Case {
         int a, b, sign;
     };
-    for (const auto& c : std::vector<Case>{{50, 10, -1}, {10, 50, 1}, {7, 7, 0}, {0, 0, 0},
-                                           {2147483647, -2147483647 - 1, -1}}) {
+    for (const auto& c : std::vector<Case>{
+             {50, 10, -1}, {10, 50, 1}, {7, 7, 0}, {0, 0, 0}, {2147483647, -2147483647 - 1, -1}}) {
         Player_Details a, b;
         a.BatsmanRuns = c.a;
         b.BatsmanRuns = c.b;
@@ -331,7 +333,8 @@ TEST(SetGameData, ClampsStoredIndicesToTheirTables) {
         int team, round, control, camera;
         int wantTeam, wantRound, wantControl, wantCamera;
     };
-    for (const auto& c : std::vector<Case>{{12, 9, 5, 7, 7, 4, 1, 1}, {-1, -2, -3, -4, 0, 0, 0, 0}}) {
+    for (const auto& c :
+         std::vector<Case>{{12, 9, 5, 7, 7, 4, 1, 1}, {-1, -2, -3, -4, 0, 0, 0, 0}}) {
         Prefs prefs = Prefs::inMemory();
         prefs.setInt("FirstTime", 1);
         prefs.setInt("TournamentplayerTeamIndex", c.team);

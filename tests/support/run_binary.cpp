@@ -26,7 +26,8 @@ RunResult runBoundary(const std::vector<std::string>& args) {
     std::vector<std::string> argv{BOUNDARY_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> cargs;
-    for (auto& a : argv) cargs.push_back(a.data());
+    for (auto& a : argv)
+        cargs.push_back(a.data());
     cargs.push_back(nullptr);
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);

@@ -26,8 +26,8 @@ void addContentAssets(Registry& registry) {
         asset.path = "AnimationClips/" + source.stem().string();
         asset.extension = ".json";
         asset.recipe = "content_copy@1";
-        asset.params = source.filename().string() + ":" + std::to_string(size) + ":" +
-                       std::to_string(stamp);
+        asset.params =
+            source.filename().string() + ":" + std::to_string(size) + ":" + std::to_string(stamp);
         asset.write = [source](const OutputTarget& target) { copyAtomically(source, target.file); };
         registry.add(std::move(asset));
     }

@@ -60,11 +60,11 @@ void addTitleAssets(Registry& registry);
 void addFlagAssets(Registry& registry);
 void addSpriteSheetAssets(Registry& registry);
 void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
-void addGameSoundAssets(Registry& registry);   // one WAV per SOUND_CLIP member
-void addContentAssets(Registry& registry);     // content/ files copied in (animation clips)
-void addTeamKitAssets(Registry& registry);     // team kit, props and umpire textures
-void addSelectTeamAssets(Registry& registry);  // match set-up: ground pictures, next
-void addTournamentAssets(Registry& registry);  // tournament: table rule, caption plate
+void addGameSoundAssets(Registry& registry);  // one WAV per SOUND_CLIP member
+void addContentAssets(Registry& registry);    // content/ files copied in (animation clips)
+void addTeamKitAssets(Registry& registry);    // team kit, props and umpire textures
+void addSelectTeamAssets(Registry& registry); // match set-up: ground pictures, next
+void addTournamentAssets(Registry& registry); // tournament: table rule, caption plate
 
 // Registers all of the above.
 void addAllAssets(Registry& registry);
