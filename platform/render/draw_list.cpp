@@ -3,6 +3,7 @@
 #include "platform/scene/game_object.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace engine {
@@ -45,26 +46,75 @@ void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const 
             consider({nullptr, r, r->mesh.get(), r->material.get(), r->receiveShadows}, *r,
                      r->castShadows, r->worldBounds());
 
-    std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
-        // Creation order, not addresses: the same scene draws in the same order every run,
-        // so surfaces at equal depth always resolve the same way.
-        return std::make_tuple(a.material->queue(), a.material->serial, a.mesh->serial(),
-                               a.receiveShadows, a.mirrored) <
-               std::make_tuple(b.material->queue(), b.material->serial, b.mesh->serial(),
-                               b.receiveShadows, b.mirrored);
-    });
+    if (shadow) {
+        // Depth alone: the look of a caster and its winding (both faces are drawn) do not
+        // matter, so every caster of one geometry joins one draw.
+        std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
+                         [](const Item& a, const Item& b) {
+                             return std::make_tuple(a.mesh->geometry(), a.mesh->serial()) <
+                                    std::make_tuple(b.mesh->geometry(), b.mesh->serial());
+                         });
+    } else {
+        shareLooks();
+        std::stable_sort(
+            opaqueItems_.begin(), opaqueItems_.end(), [](const Item& a, const Item& b) {
+                // Creation order, not addresses: the same scene draws in the
+                // same order every run, so surfaces at equal depth always
+                // resolve the same way.
+                return std::make_tuple(a.material->queue(), a.material->serial, a.mesh->geometry(),
+                                       a.receiveShadows, a.mirrored, a.mesh->serial()) <
+                       std::make_tuple(b.material->queue(), b.material->serial, b.mesh->geometry(),
+                                       b.receiveShadows, b.mirrored, b.mesh->serial());
+            });
+    }
     std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
                      [](const Item& a, const Item& b) {
                          if (a.material->queue() != b.material->queue())
                              return a.material->queue() < b.material->queue();
                          return a.distance > b.distance;
                      });
-    emit(opaqueItems_, opaque_);
+    emit(opaqueItems_, opaque_, shadow);
     // Back to front matters more than merging; only neighbours in that order merge.
-    emit(transparentItems_, transparent_);
+    emit(transparentItems_, transparent_, false);
 }
 
-void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out) {
+void DrawList::shareLooks() {
+    // Materials made separately but set up alike draw as one: each item takes the
+    // earliest-made material that looks like its own.
+    looks_.clear();
+    for (const std::vector<Item>* items : {&opaqueItems_, &transparentItems_})
+        for (const Item& item : *items)
+            looks_.push_back({item.material, item.material});
+    std::sort(looks_.begin(), looks_.end(),
+              [](const Look& a, const Look& b) { return a.material->serial < b.material->serial; });
+    looks_.erase(std::unique(looks_.begin(), looks_.end(),
+                             [](const Look& a, const Look& b) { return a.material == b.material; }),
+                 looks_.end());
+    // Only materials of one colour and picture can look alike: compare within those.
+    lookGroups_.clear();
+    for (Look& look : looks_) {
+        const Material& m = *look.material;
+        const auto key = std::hash<const void*>()(m.texture.get()) ^
+                         std::hash<float>()(m.color.r) * 3 ^ std::hash<float>()(m.color.g) * 5 ^
+                         std::hash<float>()(m.color.b) * 7 ^ std::hash<float>()(m.color.a) * 11;
+        const auto [first, last] = lookGroups_.equal_range(key);
+        for (auto it = first; it != last; ++it)
+            if (sameLook(*it->second, m)) {
+                look.shared = it->second;
+                break;
+            }
+        if (look.shared == look.material) lookGroups_.emplace(key, look.material);
+    }
+    for (std::vector<Item>* items : {&opaqueItems_, &transparentItems_})
+        for (Item& item : *items) {
+            const auto it = std::lower_bound(
+                looks_.begin(), looks_.end(), item.material->serial,
+                [](const Look& l, std::uint64_t serial) { return l.material->serial < serial; });
+            if (it != looks_.end() && it->material == item.material) item.material = it->shared;
+        }
+}
+
+void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out, bool depthOnly) {
     for (const Item& item : items) {
         if (item.instanced) {
             DrawBatch b;
@@ -78,10 +128,11 @@ void DrawList::emit(const std::vector<Item>& items, std::vector<DrawBatch>& out)
             out.push_back(b);
             continue;
         }
-        const bool joins = !out.empty() && !out.back().instanced && out.back().mesh == item.mesh &&
-                           out.back().material == item.material &&
-                           out.back().receiveShadows == item.receiveShadows &&
-                           out.back().mirrored == item.mirrored;
+        const bool joins = !out.empty() && !out.back().instanced &&
+                           out.back().mesh->geometry() == item.mesh->geometry() &&
+                           (depthOnly || (out.back().material == item.material &&
+                                          out.back().receiveShadows == item.receiveShadows &&
+                                          out.back().mirrored == item.mirrored));
         if (!joins) {
             DrawBatch b;
             b.mesh = item.mesh;

@@ -2,10 +2,13 @@
 // What one pass draws, worked out on the CPU: the renderers that survive culling, sorted
 // (opaque by material and mesh so equal ones merge into one instanced draw; transparent
 // back to front), with the per-instance data of merged renderers packed for upload.
+// Equal means drawn the same: meshes of identical data and materials of identical
+// settings count as one, and the shadow pass, which writes depth alone, merges by mesh.
 #include "platform/render/frustum.h"
 #include "platform/render/mesh_renderer.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -34,7 +37,7 @@ struct SceneRenderers {
 };
 
 class DrawList {
-public:
+  public:
     enum class Pass { Camera, Shadow };
 
     // Culls and sorts for a view. The shadow pass takes only shadow casters, and no
@@ -48,7 +51,7 @@ public:
     int visible() const { return visible_; }
     int culled() const { return culled_; }
 
-private:
+  private:
     struct Item {
         MeshRenderer* single = nullptr;
         InstancedMeshRenderer* instanced = nullptr;
@@ -58,10 +61,19 @@ private:
         bool mirrored = false;
         float distance = 0.0f;
     };
-    // Consecutive equal single renderers share one batch.
-    void emit(const std::vector<Item>& items, std::vector<DrawBatch>& out);
+    // Consecutive equal single renderers share one batch; for a depth-only pass, equal
+    // meshes are enough.
+    void emit(const std::vector<Item>& items, std::vector<DrawBatch>& out, bool depthOnly);
+
+    struct Look {
+        Material* material;
+        Material* shared; // the earliest-made material that looks the same
+    };
+    void shareLooks();
 
     std::vector<Item> opaqueItems_, transparentItems_;
+    std::vector<Look> looks_;
+    std::unordered_multimap<std::size_t, Material*> lookGroups_; // the distinct looks so far
     std::vector<DrawBatch> opaque_, transparent_;
     std::vector<unsigned char> stream_;
     int visible_ = 0, culled_ = 0;

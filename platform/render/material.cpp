@@ -10,6 +10,13 @@ std::uint64_t nextRenderSerial() {
     return next++;
 }
 
+bool sameLook(const Material& a, const Material& b) {
+    return a.color == b.color && a.texture == b.texture && a.textureScale == b.textureScale &&
+           a.textureOffset == b.textureOffset && a.lit == b.lit && a.blend == b.blend &&
+           a.emissive == b.emissive && a.specular == b.specular && a.shininess == b.shininess &&
+           a.doubleSided == b.doubleSided && a.fog == b.fog && a.queue() == b.queue();
+}
+
 void Material::setSpriteCell(int column, int row, int columns, int rows) {
     columns = std::max(1, columns);
     rows = std::max(1, rows);

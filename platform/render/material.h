@@ -55,6 +55,9 @@ struct Material {
     void setSpriteCell(int column, int row, int columns, int rows);
 };
 
+// True when the two draw identically: every setting but the name and the serial agrees.
+bool sameLook(const Material& a, const Material& b);
+
 using MaterialPtr = std::shared_ptr<Material>;
 
 inline MaterialPtr makeMaterial(const glm::vec4& color, bool lit = true) {

@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -19,6 +22,47 @@ struct PackedVertex {
     std::uint8_t color[4];
 };
 static_assert(sizeof(PackedVertex) == 36);
+
+// A quick hash, four bytes at a time; sameData settles any collision.
+template <typename T> void hashWords(std::uint64_t& h, const std::vector<T>& values) {
+    static_assert(sizeof(T) % 4 == 0);
+    const std::size_t n = values.size() * sizeof(T) / 4;
+    h = (h ^ n) * 0x9e3779b97f4a7c15ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes + 4 * i, 4);
+        h = (h ^ word) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+}
+
+std::uint64_t hashOf(const MeshData& d) {
+    std::uint64_t h = 14695981039346656037ull;
+    hashWords(h, d.positions);
+    hashWords(h, d.normals);
+    hashWords(h, d.uvs);
+    hashWords(h, d.colors);
+    hashWords(h, d.indices);
+    return h;
+}
+
+bool sameData(const MeshData& a, const MeshData& b) {
+    return a.positions == b.positions && a.normals == b.normals && a.uvs == b.uvs &&
+           a.colors == b.colors && a.indices == b.indices;
+}
+
+// Live meshes by the hash of their data, for finding an identical one.
+struct GeometryRegistry {
+    std::mutex mutex;
+    std::unordered_multimap<std::uint64_t, std::weak_ptr<Mesh>> meshes;
+    std::size_t pruneAt = 256;
+};
+
+GeometryRegistry& geometryRegistry() {
+    static GeometryRegistry registry;
+    return registry;
+}
 
 std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -102,12 +146,29 @@ std::shared_ptr<Mesh> Mesh::create(MeshData data, std::string name, std::string*
         return nullptr;
     }
     if (data.normals.empty()) data.computeNormals();
-    return std::shared_ptr<Mesh>(new Mesh(std::move(data), std::move(name)));
+    const std::uint64_t hash = hashOf(data);
+    std::shared_ptr<Mesh> mesh(new Mesh(std::move(data), std::move(name)));
+
+    GeometryRegistry& registry = geometryRegistry();
+    const std::lock_guard<std::mutex> lock(registry.mutex);
+    const auto [first, last] = registry.meshes.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (const std::shared_ptr<Mesh> twin = it->second.lock();
+            twin && sameData(twin->data_, mesh->data_)) {
+            mesh->geometry_ = twin->geometry_;
+            break;
+        }
+    registry.meshes.emplace(hash, mesh);
+    if (registry.meshes.size() >= registry.pruneAt) {
+        std::erase_if(registry.meshes, [](const auto& entry) { return entry.second.expired(); });
+        registry.pruneAt = std::max<std::size_t>(256, registry.meshes.size() * 2);
+    }
+    return mesh;
 }
 
 Mesh::Mesh(MeshData data, std::string name)
     : data_(std::move(data)), name_(std::move(name)), serial_(nextRenderSerial()),
-      bounds_(data_.bounds()), vertexCount_(data_.positions.size()),
+      geometry_(serial_), bounds_(data_.bounds()), vertexCount_(data_.positions.size()),
       indexCount_(data_.indices.size()) {}
 
 Mesh::~Mesh() {

@@ -56,6 +56,9 @@ class Mesh {
     const std::string& name() const { return name_; }
     // Creation order (see nextRenderSerial): the draw order among equal materials.
     std::uint64_t serial() const { return serial_; }
+    // The same for every live mesh made from identical data (the earliest one's serial):
+    // such meshes draw together, through either one's buffers.
+    std::uint64_t geometry() const { return geometry_; }
     const Bounds& bounds() const { return bounds_; }
     std::size_t vertexCount() const { return vertexCount_; }
     std::size_t triangleCount() const { return indexCount_ / 3; }
@@ -79,6 +82,7 @@ class Mesh {
     MeshData data_;
     std::string name_;
     std::uint64_t serial_;
+    std::uint64_t geometry_;
     Bounds bounds_;
     std::size_t vertexCount_ = 0;
     std::size_t indexCount_ = 0;

@@ -335,6 +335,186 @@ TEST_F(RenderProbe, InstancedCopiesDrawInOneCallEachWithItsColour) {
     expectColor(pixel(int(right.x), int(right.y)), {0, 255, 0});
 }
 
+// A row of small pieces across the view, each its own object with its own tint.
+class RenderBatching : public RenderProbe {
+  protected:
+    engine::MeshRenderer& piece(float x, const engine::MeshPtr& mesh,
+                                const engine::MaterialPtr& material, const glm::vec4& tint) {
+        GameObject& o = world().createObject("Piece");
+        o.transform().setPosition({x, 0, 20});
+        auto& r = o.addComponent<engine::MeshRenderer>(mesh, material);
+        r.tint = tint;
+        return r;
+    }
+    static engine::MeshPtr cube(float size = 2.0f) {
+        return engine::Mesh::create(shapes::box({size, size, size}), "cube");
+    }
+    glm::ivec3 at(float x) const {
+        const glm::vec3 p = camera_->worldToScreenPoint({x, 0, 20});
+        return pixel(int(p.x), int(p.y));
+    }
+    int cameraCalls() const {
+        return renderer_->stats().drawCalls - renderer_->stats().shadowDrawCalls;
+    }
+    void addSun() {
+        renderer_->settings().shadowRadius = 40.0f;
+        renderer_->settings().shadowCenter = {0, 0, 20};
+        GameObject& o = world().createObject("Sun");
+        o.transform().setLocalEulerAngles({60, 0, 0});
+        o.addComponent<engine::Light>().shadowStrength = 1.0f;
+    }
+};
+
+TEST_F(RenderBatching, AlikePiecesDrawInOneCallEachAtItsPlaceWithItsTint) {
+    addSun();
+    const float xs[] = {-9, -3, 3, 9};
+    const glm::ivec3 colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    // The first two share one mesh and material; the others are made separately from the
+    // same data and the same settings, as separately built objects often are.
+    auto mesh = cube();
+    auto material = engine::makeMaterial({1, 1, 1, 1}, false);
+    for (int i = 0; i < 4; ++i) {
+        const bool shared = i < 2;
+        piece(xs[i], shared ? mesh : cube(),
+              shared ? material : engine::makeMaterial({1, 1, 1, 1}, false),
+              glm::vec4(glm::vec3(colours[i]) / 255.0f, 1.0f));
+    }
+    render();
+    EXPECT_EQ(cameraCalls(), 1);
+    EXPECT_EQ(renderer_->stats().shadowDrawCalls, 1);
+    EXPECT_EQ(renderer_->stats().triangles, 2 * 4 * 12); // both passes, all four cubes
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        expectColor(at(xs[i]), colours[i]);
+    }
+    expectColor(at(0), {128, 128, 128}); // between the pieces
+}
+
+TEST_F(RenderBatching, APieceOutsideTheViewIsLeftOutOfTheSharedCall) {
+    auto mesh = cube();
+    auto material = engine::makeMaterial({1, 0, 0, 1}, false);
+    piece(-3, mesh, material, glm::vec4(1.0f));
+    piece(3, mesh, material, glm::vec4(1.0f));
+    piece(0, mesh, material, glm::vec4(1.0f)).transform().setPosition({0, 0, -20}); // behind
+    render();
+    EXPECT_EQ(renderer_->stats().drawCalls, 1);
+    EXPECT_EQ(renderer_->stats().triangles, 2 * 12);
+    EXPECT_EQ(renderer_->stats().visible, 2);
+    EXPECT_EQ(renderer_->stats().culled, 1);
+    expectColor(at(-3), {255, 0, 0});
+    expectColor(at(3), {255, 0, 0});
+}
+
+// Two pieces of one mesh and material, then the second is changed.
+struct SplitCase {
+    const char* name;
+    std::function<void(engine::MeshRenderer&)> change;
+    int cameraCalls, shadowCalls;
+    glm::ivec3 secondColour;
+};
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RenderBatchSplit : public RenderBatching, public testing::WithParamInterface<SplitCase> {};
+
+TEST_P(RenderBatchSplit, OnlyWhatDrawsDifferentlySplitsTheCall) {
+    const SplitCase& c = GetParam();
+    addSun();
+    auto mesh = cube();
+    auto material = engine::makeMaterial({1, 0, 0, 1}, false);
+    piece(-4, mesh, material, glm::vec4(1.0f));
+    c.change(piece(4, mesh, material, glm::vec4(1.0f)));
+    render();
+    EXPECT_EQ(cameraCalls(), c.cameraCalls);
+    EXPECT_EQ(renderer_->stats().shadowDrawCalls, c.shadowCalls);
+    expectColor(at(-4), {255, 0, 0});
+    expectColor(at(4), c.secondColour); // drawn, and facing the right way
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, RenderBatchSplit,
+    testing::Values(SplitCase{"tint",
+                              [](engine::MeshRenderer& r) {
+                                  r.tint = {0.5f, 1, 1, 1};
+                              },
+                              1,
+                              1,
+                              {128, 0, 0}},
+                    // Seen in a mirror its triangles wind the other way, so it needs its own front
+                    // face; depth alone does not care.
+                    SplitCase{"mirrored",
+                              [](engine::MeshRenderer& r) {
+                                  r.transform().setLocalScale({-1, 1, 1});
+                              },
+                              2,
+                              1,
+                              {255, 0, 0}},
+                    SplitCase{"material colour",
+                              [](engine::MeshRenderer& r) {
+                                  r.material = engine::makeMaterial({0, 1, 0, 1}, false);
+                              },
+                              2,
+                              1,
+                              {0, 255, 0}},
+                    SplitCase{"material setting",
+                              [](engine::MeshRenderer& r) {
+                                  r.material = engine::makeMaterial({1, 0, 0, 1}, false);
+                                  r.material->emissive = {0, 0, 1};
+                              },
+                              2,
+                              1,
+                              {255, 0, 255}},
+                    SplitCase{"mesh data",
+                              [](engine::MeshRenderer& r) {
+                                  r.mesh = engine::Mesh::create(shapes::box({2, 2, 2.5f}), "cube");
+                              },
+                              2,
+                              2,
+                              {255, 0, 0}},
+                    SplitCase{"receives no shadow",
+                              [](engine::MeshRenderer& r) { r.receiveShadows = false; },
+                              2,
+                              1,
+                              {255, 0, 0}}),
+    [](const testing::TestParamInfo<SplitCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST_F(RenderBatching, SeeThroughPiecesOfOneLookStayApartWhenAnotherLiesBetween) {
+    // Red behind, blue, red in front, all on the line of sight: drawing the reds together
+    // would put the blue over both.
+    auto mesh = engine::Mesh::create(shapes::box({4, 4, 1}), "pane");
+    auto red = engine::makeMaterial({1, 0, 0, 0.5f}, false);
+    auto blue = engine::makeMaterial({0, 0, 1, 0.5f}, false);
+    red->blend = blue->blend = engine::BlendMode::Alpha;
+    piece(0, mesh, red, glm::vec4(1.0f)).transform().setPosition({0, 0, 30});
+    piece(0, mesh, blue, glm::vec4(1.0f)).transform().setPosition({0, 0, 25});
+    piece(0, mesh, red, glm::vec4(1.0f)).transform().setPosition({0, 0, 20});
+    render();
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    expectColor(middle(), {175, 16, 80}, 4); // grey, then red, blue, red over it
+}
+
+TEST(MeshGeometry, MeshesOfIdenticalDataShareAGeometryForAsLongAsOneLives) {
+    auto first = engine::Mesh::create(shapes::box({1, 2, 3}), "a");
+    auto twin = engine::Mesh::create(shapes::box({1, 2, 3}), "b");
+    auto other = engine::Mesh::create(shapes::box({1, 2, 3.5f}), "a");
+    EXPECT_NE(first->serial(), twin->serial());
+    EXPECT_EQ(twin->geometry(), first->geometry());
+    EXPECT_NE(other->geometry(), first->geometry());
+    engine::MeshData recoloured = shapes::box({1, 2, 3});
+    recoloured.setColor({1, 0, 0, 1});
+    EXPECT_NE(engine::Mesh::create(recoloured, "c")->geometry(), first->geometry());
+    // With the first gone, a new copy joins the twin still alive.
+    const std::uint64_t shared = first->geometry();
+    first.reset();
+    EXPECT_EQ(engine::Mesh::create(shapes::box({1, 2, 3}), "d")->geometry(), shared);
+}
+
 TEST_F(RenderProbe, FogFadesFarSurfacesTowardItsColour) {
     renderer_->settings().fog.mode = engine::FogMode::Linear;
     renderer_->settings().fog.color = {0, 1, 0};
