@@ -3,123 +3,33 @@
 // switches, the main menu's buttons and the scene loads.
 #include "shell/game_manager.h"
 
-#include "framework/game_states.h"
-#include "framework/gui.h"
-#include "framework/gui_manager.h"
-#include "framework/images.h"
-#include "platform/app/engine.h"
-#include "platform/audio/audio_source.h"
-#include "platform/gui/gui.h"
-#include "platform/prefs/prefs.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/world.h"
-#include "presentation/my_sound.h"
+#include "tests/shell/game_manager_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace shell_test;
 
-// Button centres on the 960 x 640 canvas (the test screen is 960 x 640 too).
-constexpr glm::vec2 kQuickMatch{730, 217};
-constexpr glm::vec2 kTournament{730, 342};
-constexpr glm::vec2 kYes{379, 420};
-constexpr glm::vec2 kNo{592, 420};
-
-class GameManagerTest : public ::testing::Test {
+class GameManagerTest : public MenuSceneFixture {
   protected:
-    void SetUp() override {
-        static int run = 0;
-        root_ = fs::temp_directory_path() /
-                ("boundary_gm_" + std::to_string(getpid()) + "_" + std::to_string(run++));
-        fs::create_directories(root_ / "assets");
-        startEngine();
-    }
-    void TearDown() override {
-        stopEngine();
-        fs::remove_all(root_);
+    GameManagerTest() : MenuSceneFixture("boundary_gm_") {}
+
+    void addMenuObjects(engine::World& world) override { world.createObject("BRIT OVAL"); }
+    void registerOtherScenes(engine::World& world) override {
+        world.registerScene("InGame", [](engine::World& world) { world.createObject("Pitch"); });
     }
 
-    // A fresh engine over the same data folder: a second run of the game.
-    void startEngine() {
-        resetStatics();
-        engine::EngineConfig config;
-        config.window = false;
-        config.assetRoot = root_ / "assets";
-        config.dataDir = root_ / "data";
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->world.registerScene("MainMenu", [](engine::World& world) {
-            world.createObject("Main Camera").addComponent<engine::AudioSource>();
-            world.createObject("BRIT OVAL");
-            engine::GameObject& manager = world.createObject("GameManager");
-            manager.addComponent<engine::AudioSource>();
-            manager.addComponent<GameManager>();
-        });
-        engine_->world.registerScene("InGame",
-                                     [](engine::World& world) { world.createObject("Pitch"); });
-        engine_->world.loadSceneNow("MainMenu");
-        frames(2);
-    }
-    void stopEngine() {
-        engine_.reset();
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
-        MySound::resetForTests();
-        SharedInstanceCache<GameManager>::reset();
-        SharedInstanceCache<GUIManager>::reset();
-    }
-
-    GameManager& manager() { return *GameManager::current; }
     GUIManager& dispatcher() { return *manager().gameObject().getComponent<GUIManager>(); }
-    engine::Prefs& prefs() { return engine_->prefs(); }
-
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine_->frame();
-    }
-    void back() {
-        engine_->input.queueKey(engine::Key::Escape, true);
-        frames();
-        engine_->input.queueKey(engine::Key::Escape, false);
-        frames();
-    }
-    void pointer(engine::PointerEvent::Type type, glm::vec2 at) {
-        engine::PointerEvent e;
-        e.type = type;
-        e.position = at;
-        engine_->input.queuePointer(e);
-        frames();
-    }
-    void tap(glm::vec2 at) {
-        pointer(engine::PointerEvent::Type::Down, at);
-        pointer(engine::PointerEvent::Type::Up, at);
-        frames(30); // the next tap is a new one, not a double tap
-    }
-    bool drewText(const std::string& text) const {
-        for (const auto& c : engine_->gui().lastRepaint())
-            if (c.kind == engine::GuiDrawCommand::Kind::Text && c.text == text) return true;
-        return false;
-    }
     int managerObjects() const {
         int n = 0;
         for (const auto& object : engine_->world.objects())
             if (object->getComponent<GameManager>()) ++n;
         return n;
     }
-
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // ---- levels ---------------------------------------------------------------------------
@@ -195,7 +105,7 @@ TEST_F(GameManagerTest, AReloadedMainMenuKeepsTheFirstManagerAndItsScreens) {
     // The new scene's ground is picked up, not the destroyed one.
     EXPECT_EQ(manager().GroundObject, engine_->world.find("BRIT OVAL"));
     // The screens still answer: the back key opens the exit pop-up.
-    back();
+    backKey();
     EXPECT_TRUE(manager().store_popup_exit);
 }
 
@@ -210,7 +120,7 @@ TEST_F(GameManagerTest, TheTimeScaleIsLeftAloneOutsideAMatch) {
 // ---- the back key on the main menu ----------------------------------------------------
 
 TEST_F(GameManagerTest, BackOpensTheExitPopUpAndASecondBackClosesIt) {
-    back();
+    backKey();
     EXPECT_TRUE(manager().store_popup_exit);
     EXPECT_EQ(dispatcher().backkeypresscount, 1);
     EXPECT_FALSE(gui::isBackKeyPressed);
@@ -218,20 +128,20 @@ TEST_F(GameManagerTest, BackOpensTheExitPopUpAndASecondBackClosesIt) {
     frames(10);
     EXPECT_TRUE(manager().store_popup_exit) << "the pop-up stays until answered";
 
-    back();
+    backKey();
     EXPECT_FALSE(manager().store_popup_exit);
     EXPECT_EQ(dispatcher().backkeypresscount, 0);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     EXPECT_EQ(*engine_->stateLog.value("exitPopup"), 0);
 
-    back();
+    backKey();
     EXPECT_TRUE(manager().store_popup_exit) << "a third back opens it again";
 }
 
 TEST_F(GameManagerTest, TheExitPopUpMakesTheMenuInertAndNoClosesIt) {
-    back();
+    backKey();
     ASSERT_TRUE(manager().store_popup_exit);
-    tap(kQuickMatch);
+    tap(kMenuQuickMatch);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU) << "the menu below is inert";
 
     tap(kNo);
@@ -239,13 +149,13 @@ TEST_F(GameManagerTest, TheExitPopUpMakesTheMenuInertAndNoClosesIt) {
     EXPECT_EQ(dispatcher().backkeypresscount, 0);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
 
-    back();
+    backKey();
     EXPECT_TRUE(manager().store_popup_exit) << "the next back opens it again";
     EXPECT_EQ(dispatcher().backkeypresscount, 1);
 }
 
 TEST_F(GameManagerTest, ExitYesSavesEverythingAndEndsTheRun) {
-    back();
+    backKey();
     prefs().setInt("Total_Runs", 42);
     tap(kYes);
     EXPECT_TRUE(engine_->quitRequested());
@@ -258,7 +168,7 @@ TEST_F(GameManagerTest, BackIsIgnoredWhileLoadingAndOnHelpAndSettings) {
         GameStates::SetCurrent_State_TO(state);
         frames();
         const int counted = gui::backKeycount;
-        back();
+        backKey();
         EXPECT_FALSE(gui::isBackKeyPressed) << gameStateName(state);
         EXPECT_EQ(gui::backKeycount, counted) << gameStateName(state);
         EXPECT_FALSE(manager().store_popup_exit) << gameStateName(state);
@@ -271,13 +181,13 @@ TEST_F(GameManagerTest, BackIsIgnoredWhileLoadingAndOnHelpAndSettings) {
 TEST_F(GameManagerTest, BackElsewhereAsksToReturnUntilAnswered) {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
     gui::backKeycount = 5; // presses left over from earlier screens
-    back();
+    backKey();
     EXPECT_TRUE(dispatcher().mainMenuPopupShowing);
     frames(10);
     EXPECT_TRUE(dispatcher().mainMenuPopupShowing) << "it stays up until answered";
     EXPECT_TRUE(drewText("DO YOU WANT TO RETURN TO MAIN MENU?"));
 
-    back(); // a second back answers NO
+    backKey(); // a second back answers NO
     EXPECT_FALSE(dispatcher().mainMenuPopupShowing);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::SELECT_TEAM);
     EXPECT_EQ(gui::backKeycount, 0);
@@ -285,7 +195,7 @@ TEST_F(GameManagerTest, BackElsewhereAsksToReturnUntilAnswered) {
 
 TEST_F(GameManagerTest, ReturnYesGoesBackToTheMainMenuScene) {
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
-    back();
+    backKey();
     ASSERT_TRUE(dispatcher().mainMenuPopupShowing);
     tap(kYes);
     EXPECT_FALSE(dispatcher().mainMenuPopupShowing);
@@ -328,7 +238,7 @@ TEST_F(GameManagerTest, ADelayedSwitchToTheMainMenuReloadsItsSceneAndStopsTheRes
 TEST_F(GameManagerTest, QuickMatchOpensTeamSelectionInTheQuickSlot) {
     manager().DataPrefix = "T";
     manager().isPlayingTournament = true;
-    tap(kQuickMatch);
+    tap(kMenuQuickMatch);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::SELECT_TEAM);
     EXPECT_EQ(manager().DataPrefix, "Q");
     EXPECT_FALSE(manager().isPlayingTournament);
@@ -351,7 +261,7 @@ TEST_F(GameManagerTest, TournamentStartsANewOneOrResumesTheOneUnderWay) {
         prefs().setInt("ShowTournamentTeamSelectScreen", c.underWay);
         prefs().setInt("playerTournamentRoundIndex", c.round);
         manager().Tournament_PopUp_Flag = !c.popUpFlag;
-        tap(kTournament);
+        tap(kMenuTournament);
         SCOPED_TRACE(std::to_string(c.underWay) + " round " + std::to_string(c.round));
         EXPECT_EQ(GameStates::currentState, c.next);
         EXPECT_EQ(manager().Tournament_PopUp_Flag, c.popUpFlag);
@@ -376,10 +286,10 @@ TEST_F(GameManagerTest, SmallScreensLeaveWhereTheyShould) {
          },
          GAME_STATE::SELECT_TEAM},
         {"warning, NO", GAME_STATE::WARN_POP_UP, [&] { tap(kNo); }, GAME_STATE::SELECT_TEAM},
-        {"warning, the back key", GAME_STATE::WARN_POP_UP, [&] { back(); },
+        {"warning, the back key", GAME_STATE::WARN_POP_UP, [&] { backKey(); },
          GAME_STATE::SELECT_TEAM},
         {"warning, YES", GAME_STATE::WARN_POP_UP, [&] { tap(kYes); }, GAME_STATE::MAIN_MENU},
-        {"game centre, the back key", GAME_STATE::GAMECENTER, [&] { back(); },
+        {"game centre, the back key", GAME_STATE::GAMECENTER, [&] { backKey(); },
          GAME_STATE::MAIN_MENU},
         {"promotion outside a match, close", GAME_STATE::TOV_GAME_DOWNLOAD_POPUP,
          [&] {

@@ -1,17 +1,9 @@
 // The match set-up screen, driven through the real dispatcher with mouse taps on a
 // 960 x 640 screen (canvas units are pixels here): team cycling, the option arrows, the
 // hand-over at next in both variants, and the way back.
-#include "framework/game_states.h"
-#include "framework/gui.h"
-#include "framework/images.h"
-#include "platform/app/engine.h"
-#include "platform/audio/audio_source.h"
-#include "platform/gui/gui.h"
-#include "platform/prefs/prefs.h"
-#include "platform/scene/game_object.h"
-#include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/shell/game_manager_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +19,7 @@ static void PrintTo(GAME_STATE state, std::ostream* os) {
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace shell_test;
 
 // Centres of the screen's controls.
 constexpr glm::vec2 kPlayerLeft{81, 276}, kPlayerRight{226, 276};
@@ -38,10 +30,11 @@ constexpr glm::vec2 kDifficultyLeft{653, 428}, kDifficultyRight{853, 428};
 constexpr glm::vec2 kModeLeft{388, 529}, kModeRight{588, 529};
 constexpr glm::vec2 kControlLeft{638, 528}, kControlRight{873, 528};
 constexpr glm::vec2 kNext{929, 610}, kBack{30, 605};
-constexpr glm::vec2 kMenuQuickMatch{730, 217};
 
-class SelectTeamTest : public ::testing::Test {
+class SelectTeamTest : public GameManagerFixture {
   protected:
+    SelectTeamTest() : GameManagerFixture(2) {}
+
     static void SetUpTestSuite() {
         root_ = fs::temp_directory_path() / ("boundary_select_team_" + std::to_string(getpid()));
         for (int team = 0; team < kTeamCount; ++team)
@@ -56,50 +49,19 @@ class SelectTeamTest : public ::testing::Test {
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     void SetUp() override {
-        resetStatics();
-        engine::EngineConfig config;
-        config.window = false;
-        config.assetRoot = root_;
-        config.dataDir = root_ / ("data_" + std::to_string(++run_));
-        engine_ = std::make_unique<engine::Engine>(config);
+        startEngine(root_, root_ / ("data_" + std::to_string(++run_)));
+        ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
+    }
+    void setUpWorld() override {
         matchLoads_ = std::make_shared<int>(0);
         engine_->world.registerScene("MainMenu", [](engine::World&) {});
         if (withMatchScene())
             engine_->world.registerScene("InGame",
                                          [count = matchLoads_](engine::World&) { ++*count; });
-        engine::GameObject& object = engine_->world.createObject("GameManager");
-        object.addComponent<engine::AudioSource>();
-        manager_ = &object.addComponent<GameManager>();
-        frames(2);
-        ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
-    }
-    void TearDown() override {
-        engine_.reset();
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
-        MySound::resetForTests();
-        GameManager::current = nullptr;
+        manager_ = &addManagerObject(engine_->world);
     }
     virtual bool withMatchScene() const { return true; }
 
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine_->frame();
-    }
-    void tap(glm::vec2 at) {
-        for (auto type : {engine::PointerEvent::Type::Down, engine::PointerEvent::Type::Up}) {
-            engine::PointerEvent e;
-            e.type = type;
-            e.position = at;
-            engine_->input.queuePointer(e);
-            frames();
-        }
-        frames(2);
-    }
     // The quick match as the player opens it: the main menu's button.
     void openQuickMatch() {
         tap(kMenuQuickMatch);
@@ -118,24 +80,15 @@ class SelectTeamTest : public ::testing::Test {
         GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
         frames();
     }
-    engine::Prefs& prefs() { return engine_->prefs(); }
-
     bool drawn(IMAGE_TYPE image) {
         const engine::TexturePtr texture = Images::getTexture(image);
         for (const auto& command : engine_->gui().lastRepaint())
             if (texture && command.texture == texture.get()) return true;
         return false;
     }
-    bool textShown(const std::string& text) {
-        for (const auto& command : engine_->gui().lastRepaint())
-            if (command.kind == engine::GuiDrawCommand::Kind::Text && command.text == text)
-                return true;
-        return false;
-    }
 
     static fs::path root_;
     static int run_;
-    std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<int> matchLoads_;
     GameManager* manager_ = nullptr;
 };
@@ -186,7 +139,7 @@ TEST_F(SelectTeamTest, TeamArrowsChangeTheTeamsAndTheirFlagsButNeverMatchThem) {
     openQuickMatch();
     EXPECT_TRUE(drawn(IMAGE_TYPE::RZ_FLAGS_CHENNAI));
     EXPECT_TRUE(drawn(IMAGE_TYPE::RZ_FLAGS_DELHI));
-    EXPECT_TRUE(textShown(manager_->TempTeamName[0]));
+    EXPECT_TRUE(drewText(manager_->TempTeamName[0]));
 
     // Opponent 1: the player's left arrow from 0 wraps to 7.
     tap(kPlayerLeft);
@@ -248,11 +201,11 @@ TEST_F(SelectTeamTest, OptionArrowsWrapAtBothEndsAndShowTheChoice) {
     for (const std::string& text :
          {manager_->TempGroundName[2], std::string("20"), std::string("MEDIUM"),
           std::string("Bat-Ball"), std::string("Tap Control")})
-        EXPECT_TRUE(textShown(text)) << text;
+        EXPECT_TRUE(drewText(text)) << text;
     // The joystick from the settings shows as such; an arrow steps back to swipe or tap.
     manager_->controlCount = 2;
     frames();
-    EXPECT_TRUE(textShown("Joystick Control"));
+    EXPECT_TRUE(drewText("Joystick Control"));
     tap(kControlRight);
     EXPECT_EQ(manager_->controlCount, 0);
 }
@@ -312,7 +265,7 @@ TEST_F(SelectTeamTest, TournamentShowsTheFixtureAndFixesMatchLengthAfterTheFirst
     EXPECT_TRUE(drawn(IMAGE_TYPE::RZ_FLAGS_KOLKATTA));
     EXPECT_TRUE(drawn(IMAGE_TYPE::RZ_FLAGS_BANGALORE));
     EXPECT_TRUE(drawn(IMAGE_TYPE::TOV_TEX_GROUND_3));
-    EXPECT_FALSE(textShown("Mode "));
+    EXPECT_FALSE(drewText("Mode "));
     manager_->OverIndex = 1;
     manager_->DifficultyIndex = 1;
     manager_->TempMode = 0;

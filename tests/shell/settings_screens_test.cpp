@@ -1,17 +1,9 @@
 // The settings, help, about and pause screens, driven through the real dispatcher with
 // mouse taps on a 960 x 640 screen (canvas units are pixels here).
-#include "framework/game_states.h"
-#include "framework/gui.h"
-#include "framework/images.h"
-#include "platform/app/engine.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/gui/gui.h"
-#include "platform/prefs/prefs.h"
-#include "platform/scene/game_object.h"
-#include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 #include "tests/framework/framework_fixture.h"
+#include "tests/shell/game_manager_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +19,14 @@ static void PrintTo(GAME_STATE state, std::ostream* os) {
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace shell_test;
 using framework_test::writeBytes;
 using framework_test::writePng;
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public GameManagerFixture {
   protected:
+    ScreensTest() : GameManagerFixture(20) {}
+
     static void SetUpTestSuite() {
         root_ = fs::temp_directory_path() / ("boundary_screens_" + std::to_string(getpid()));
         for (const char* name :
@@ -44,66 +38,28 @@ class ScreensTest : public ::testing::Test {
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     void SetUp() override {
-        resetStatics();
-        engine::EngineConfig config;
-        config.window = false;
-        config.assetRoot = root_;
-        config.dataDir = root_ / ("data_" + std::to_string(++run_));
-        engine_ = std::make_unique<engine::Engine>(config);
+        startEngine(root_, root_ / ("data_" + std::to_string(++run_)));
+        // Woken and started: the screens are registered and the main menu is up.
+        ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
+    }
+    void setUpWorld() override {
         storeBeforeStart(engine_->prefs());
         audio_ = &engine_->addSystem<engine::AudioSystem>(*engine_);
         scenesLoaded_ = std::make_shared<int>(0);
         engine_->world.registerScene("MainMenu",
                                      [count = scenesLoaded_](engine::World&) { ++*count; });
-        engine::GameObject& object = engine_->world.createObject("GameManager");
-        object.addComponent<engine::AudioSource>();
-        manager_ = &object.addComponent<GameManager>();
-        frames(2); // wake and start: the screens are registered, the main menu is up
-        ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
-    }
-    void TearDown() override {
-        engine_.reset();
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
-        MySound::resetForTests();
-        GameManager::current = nullptr;
+        manager_ = &addManagerObject(engine_->world);
     }
 
     // What the store holds before the manager starts (a returning player's settings).
     virtual void storeBeforeStart(engine::Prefs&) {}
 
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine_->frame();
-    }
-    void tap(glm::vec2 at) {
-        for (auto type : {engine::PointerEvent::Type::Down, engine::PointerEvent::Type::Up}) {
-            engine::PointerEvent e;
-            e.type = type;
-            e.position = at;
-            engine_->input.queuePointer(e);
-            frames();
-        }
-        frames(20); // the next tap is a new one
-    }
-    void backKey() {
-        engine_->input.queueKey(engine::Key::Escape, true);
-        frames();
-        engine_->input.queueKey(engine::Key::Escape, false);
-        frames();
-    }
     // Opens `state` as if from `from`, so previousState is `from`.
     void open(GAME_STATE state, GAME_STATE from = GAME_STATE::MAIN_MENU) {
         GameStates::SetCurrent_State_TO(from);
         GameStates::SetCurrent_State_TO(state);
         frames();
     }
-    engine::Prefs& prefs() { return engine_->prefs(); }
-
     // The last repaint's draws of `image`.
     std::vector<engine::GuiDrawCommand> drawsOf(IMAGE_TYPE image) {
         std::vector<engine::GuiDrawCommand> found;
@@ -126,7 +82,6 @@ class ScreensTest : public ::testing::Test {
 
     static fs::path root_;
     static int run_;
-    std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<int> scenesLoaded_;
     engine::AudioSystem* audio_ = nullptr;
     GameManager* manager_ = nullptr;
@@ -396,7 +351,7 @@ TEST_F(PauseScreens, BackOpensTheConfirmationAndBackThereReturnsToThePause) {
     EXPECT_FALSE(gui::isBackKeyPressed);
     // NO does the same.
     backKey();
-    tap({592, 420});
+    tap(kNo);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
 }
 
@@ -408,7 +363,7 @@ TEST_F(PauseScreens, YesLeavesForTheMainMenuAndMarksTheSavedMatch) {
         prefs().setInt("ShowTournamentTeamSelectScreen", 0);
         const int loadsBefore = *scenesLoaded_;
         open(GAME_STATE::PAUSE_TO_MAIN_MENU, GAME_STATE::PAUSE_MENU);
-        tap({379, 420});
+        tap(kYes);
         EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
         EXPECT_TRUE(manager_->stopAllCoroutine);
         EXPECT_EQ(*scenesLoaded_, loadsBefore + 1);

@@ -3,32 +3,20 @@
 // jump, the stored progress, the main menu's routing and the tournament screens.
 #include "shell/tournament_table.h"
 
-#include "framework/game_states.h"
-#include "framework/gui.h"
-#include "framework/gui_manager.h"
-#include "framework/images.h"
-#include "platform/app/engine.h"
-#include "platform/audio/audio_source.h"
-#include "platform/gui/gui.h"
 #include "platform/prefs/prefs.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/world.h"
-#include "presentation/my_sound.h"
 #include "shell/game_manager.h"
+#include "tests/shell/game_manager_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace shell_test;
 
 // ---- the table's rules ------------------------------------------------------------------
 
@@ -174,76 +162,18 @@ TEST(TournamentTable, TheStandingsListThePlayerFirstInTheFirstTeamsPlace) {
 
 // ---- the campaign on a game manager ----------------------------------------------------
 
-constexpr glm::vec2 kTournamentButton{730, 342};
 constexpr glm::vec2 kLeftArrow{308, 270};
 constexpr glm::vec2 kRightArrow{644, 270};
 constexpr glm::vec2 kBack{50, 604};
 constexpr glm::vec2 kNext{910, 604};
-constexpr glm::vec2 kYes{379, 420};
-constexpr glm::vec2 kNo{592, 420};
 constexpr glm::vec2 kLoseOk{491, 392};
 
 constexpr int kChennai = 0, kPunjab = 2, kMumbai = 3, kKolkatta = 4, kBangalore = 6;
 
-class TournamentGame : public ::testing::Test {
+class TournamentGame : public MenuSceneFixture {
   protected:
-    void SetUp() override {
-        static int run = 0;
-        root_ = fs::temp_directory_path() /
-                ("boundary_tour_" + std::to_string(getpid()) + "_" + std::to_string(run++));
-        fs::create_directories(root_ / "assets");
-        startEngine();
-    }
-    void TearDown() override {
-        stopEngine();
-        fs::remove_all(root_);
-    }
+    TournamentGame() : MenuSceneFixture("boundary_tour_") {}
 
-    void startEngine() {
-        resetStatics();
-        engine::EngineConfig config;
-        config.window = false;
-        config.assetRoot = root_ / "assets";
-        config.dataDir = root_ / "data";
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->world.registerScene("MainMenu", [](engine::World& world) {
-            world.createObject("Main Camera").addComponent<engine::AudioSource>();
-            engine::GameObject& manager = world.createObject("GameManager");
-            manager.addComponent<engine::AudioSource>();
-            manager.addComponent<GameManager>();
-        });
-        engine_->world.loadSceneNow("MainMenu");
-        frames(2);
-    }
-    void stopEngine() {
-        engine_.reset();
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
-        MySound::resetForTests();
-        SharedInstanceCache<GameManager>::reset();
-        SharedInstanceCache<GUIManager>::reset();
-    }
-
-    GameManager& manager() { return *GameManager::current; }
-    engine::Prefs& prefs() { return engine_->prefs(); }
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine_->frame();
-    }
-    void tap(glm::vec2 at) {
-        for (auto type : {engine::PointerEvent::Type::Down, engine::PointerEvent::Type::Up}) {
-            engine::PointerEvent e;
-            e.type = type;
-            e.position = at;
-            engine_->input.queuePointer(e);
-            frames();
-        }
-        frames(30); // the next tap is a new one, not a double tap
-    }
     void show(GAME_STATE state) {
         GameStates::SetCurrent_State_TO(state);
         frames(2);
@@ -261,7 +191,6 @@ class TournamentGame : public ::testing::Test {
             names.push_back(f.second);
         return names;
     }
-    bool drewText(const std::string& text) const { return !drawnInOrder({text}).empty(); }
     // A tournament of `team` under way at `round` after `wins` wins.
     void underWay(int team, int round, int wins) {
         manager().TournamentplayerTeamIndex = team;
@@ -271,9 +200,6 @@ class TournamentGame : public ::testing::Test {
         manager().setTournamentParameters();
     }
     void unlockJump() { prefs().setInt("JUMP TO SEMIFINAL", 1); }
-
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(TournamentGame, GroupRoundsFollowTheFixturesAndStoreThePairing) {
@@ -465,7 +391,7 @@ TEST_F(TournamentGame, TheMainMenuStartsANewTournamentOrResumesTheOneUnderWay) {
         prefs().setInt("JUMP TO SEMIFINAL", c.jump ? 1 : 0);
         manager().TournamentplayerTeamIndex = kKolkatta;
         manager().playerTournamentRoundIndex = 0; // the store's round is the one that counts
-        tap(kTournamentButton);
+        tap(kMenuTournament);
         EXPECT_EQ(GameStates::currentState, c.next);
         EXPECT_EQ(manager().DataPrefix, "T");
         EXPECT_TRUE(manager().isPlayingTournament);
@@ -571,7 +497,7 @@ TEST_F(TournamentGame, TheContinueQuestionCarriesOnOrStartsAgain) {
     underWay(kMumbai, 1, 1);
     prefs().setInt("ShowTournamentTeamSelectScreen", 1);
     show(GAME_STATE::MAIN_MENU);
-    tap(kTournamentButton);
+    tap(kMenuTournament);
     ASSERT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
     EXPECT_TRUE(drewText("Do You Want To Continue With Same TEAM ? "));
     tap(kYes);
@@ -583,7 +509,7 @@ TEST_F(TournamentGame, TheContinueQuestionCarriesOnOrStartsAgain) {
 
     // No: back to the team choice, nothing under way any more.
     show(GAME_STATE::MAIN_MENU);
-    tap(kTournamentButton);
+    tap(kMenuTournament);
     tap(kNo);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::SELECT_TEAM_TOUR);
     EXPECT_FALSE(manager().Tournament_PopUp_Flag);
