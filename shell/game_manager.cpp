@@ -158,9 +158,12 @@ void GameManager::RegisterGameStates() {
     bind(GAME_STATE::SELECT_TEAM_TOUR, &GameManager::SelectTeamTour);
     bind(GAME_STATE::GROUP_POINTS_TABLE, &GameManager::GroupsPointTable);
     bind(GAME_STATE::SELECT_TEAM, &GameManager::SelectTeam);
+    bind(GAME_STATE::START_BATSMAN_SELECT_SCREEN, &GameManager::StartBatsmanSelectScreen);
+    bind(GAME_STATE::BATSMAN_SELECT_SCREEN, &GameManager::BatsmanSelectScreen);
+    bind(GAME_STATE::BOWLER_SELECT_SCREEN, &GameManager::BowlerSelectScreen);
     // The screens of the other parts of the game register here as they arrive: daily
-    // bonus, scoreboard, store, achievements, match result, innings end, the three player
-    // selections, purchase success, the resume prompt and spin-to-win.
+    // bonus, scoreboard, store, achievements, match result, innings end, purchase
+    // success, the resume prompt and spin-to-win.
 }
 
 engine::GameObject* GameManager::liveGroundObject() {

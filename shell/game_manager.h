@@ -13,6 +13,7 @@
 //   game_manager_timer.cpp     the daily-bonus timer's stored end
 //   game_manager_select_team.cpp   match set-up (quick match and tournament)
 //   game_manager_tournament*.cpp   the tournament: its rounds, table, screens, pop-ups
+//   game_manager_player_select.cpp the in-match choice of openers, batsman and bowler
 //   game_manager_settings.cpp, _help.cpp, _about.cpp, _pause.cpp   the settings, help,
 //                              about and pause screens
 #include "framework/game_state.h"
@@ -75,8 +76,23 @@ class GameManager : public engine::Component, public GameData, public GameManage
     std::string DataPrefix = "Q"; // save slot: "Q" quick match, "T" tournament, "H" fun
     bool Tournament_PopUp_Flag = false;
     bool ispauseClicked = false;
-    bool selectBatsman = false;
-    bool selectBowler = false;
+    bool selectBatsman = true; // the batsman screens make their first choice
+    bool selectBowler = true;  // the bowler screen makes its first choice
+
+    // ---- The in-match selection screens (openers, incoming batsman, next bowler). The
+    // striker's slot is BatsManIndex, the bowler's BowlerIndex (start-up fields).
+    int RunnerIndex = 1;               // slot of the non-striker
+    int BatsMan_Selected_plate_y = 0;  // y of the striker's marker
+    int Runner_Selected_plate_y = 0;   // y of the non-striker's marker
+    int Bowler_Selected_plate_y = 0;   // y of the bowler's marker
+    std::vector<int> Player_Available; // scratch: slots of the candidates of a choice
+    bool OverChange = false;           // the wicket fell on the last ball of an over
+    int y = 147;                       // top of the lists
+    int G = 0;                         // layout offset added to the "Not out" size
+    int lastOverBowler = -1;           // bowled the over just finished; -1 a new innings
+    void StartBatsmanSelectScreen();   // START_BATSMAN_SELECT_SCREEN
+    void BatsmanSelectScreen();        // BATSMAN_SELECT_SCREEN
+    void BowlerSelectScreen();         // BOWLER_SELECT_SCREEN
 
     // ---- Match set-up: the choices of the selection screen, kept between matches of a
     // run, and the two squads of the match it starts.

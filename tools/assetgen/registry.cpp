@@ -60,6 +60,7 @@ void addAllAssets(Registry& registry) {
     addGameSoundAssets(registry);
     addContentAssets(registry);
     addSelectTeamAssets(registry);
+    addPlayerSelectAssets(registry);
     addTournamentAssets(registry);
     addTeamKitAssets(registry);
 }

@@ -65,6 +65,7 @@ void addContentAssets(Registry& registry);    // content/ files copied in (anima
 void addTeamKitAssets(Registry& registry);    // team kit, props and umpire textures
 void addSelectTeamAssets(Registry& registry); // match set-up: ground pictures, next
 void addTournamentAssets(Registry& registry); // tournament: table rule, caption plate
+void addPlayerSelectAssets(Registry& registry); // in-match selection: player rows, marker
 
 // Registers all of the above.
 void addAllAssets(Registry& registry);

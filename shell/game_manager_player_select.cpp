@@ -1,0 +1,288 @@
+// The three screens that stop a match to choose who comes next: the opening pair before
+// an innings, the incoming batsman after a wicket and the bowler of the next over. The
+// player chooses for his own side by tapping a row; for the computer's side the screen
+// chooses itself on its first pass and carries on after a short pause, unless next is
+// pressed first. The rules of who may be chosen live in player_selection.cpp.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "shell/game_manager.h"
+#include "shell/player_selection.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+constexpr int kRowStep = 37;
+constexpr int kRowTextSize = 16;
+constexpr float kOpenersDelay = 1.2f; // the computer's openers walk out quickly
+constexpr float kChoiceDelay = 4.0f;  // time to read the computer's other choices
+
+IMAGE_TYPE flagOf(int teamIndex) {
+    return imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, std::clamp(teamIndex, 0, kTeamCount - 1));
+}
+
+void rowText(float x, float y, float w, const std::string& text, int size = kRowTextSize) {
+    gui::Label(x, y, w, 45, text, size, kWhite, engine::TextAnchor::UpperLeft);
+}
+
+void rowStrip(float y) {
+    gui::DrawTexture(30, y, 904, 35, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
+    gui::DrawTexture(32, y, 895, 35, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_INNER_STRIP);
+}
+
+// The background, the panel, the listed team's flag and the rule under its name.
+void drawFrame(int teamIndex) {
+    gui::isBackKeyPressed = false; // the back key does nothing during the choice
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(15, 40, 930, 532, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::DrawTexture(18, 50, 102, 70, flagOf(teamIndex));
+    gui::DrawTexture(32, 125, 900, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
+}
+
+// Hands the pair at the crease (BatsManIndex, RunnerIndex) to the batsman controller.
+void giveBatsmanController() {
+    if (!GameManager::matchControllerExists()) return; // setBatsManDetailsObject goes here
+}
+
+// Hands BowlerIndex to the bowler controller.
+void giveBowlerController() {
+    if (!GameManager::matchControllerExists()) return; // SetBowlerDetailsObject goes here
+}
+
+// The match's own state when a selection screen hands play back.
+void setInMatchStateEnteringGround() {
+    if (!GameManager::matchControllerExists()) return; // BATSMAN_ENTERING_GROUND goes here
+}
+void setInMatchStateShowPitch() {
+    if (!GameManager::matchControllerExists()) return; // SHOW_PITCH goes here
+}
+
+std::string whole(float value) {
+    return std::to_string(static_cast<int>(value));
+}
+
+} // namespace
+
+// ---- The opening pair.
+
+void GameManager::StartBatsmanSelectScreen() {
+    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
+    const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
+
+    drawFrame(teamIndex);
+    gui::Label(120, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+               engine::TextAnchor::MiddleLeft);
+
+    if (selectBatsman) {
+        // A new innings: the first two of the order open, and nobody has bowled yet.
+        BatsManIndex = 0;
+        RunnerIndex = 1;
+        selectOpener = true;
+        lastOverBowler = -1;
+        BatsMan_Selected_plate_y = y;
+        Runner_Selected_plate_y = y + kRowStep;
+        selectBatsman = false;
+        if (!playerBats) {
+            giveBatsmanController();
+            setGameStateAfter(GAME_STATE::INGAME, kOpenersDelay);
+        }
+    }
+
+    if (playerBats) {
+        if (selectOpener)
+            gui::Label(735, 75, 400, 50, "SELECT STRIKER", 20, kWhite,
+                       engine::TextAnchor::UpperLeft);
+        else
+            gui::Label(660, 75, 400, 50, "SELECT NON-STRIKER", 20, kWhite,
+                       engine::TextAnchor::UpperLeft);
+    }
+
+    for (int i = 0; i < static_cast<int>(team.size()); ++i) {
+        const float rowY = 141.0f + kRowStep * i;
+        rowStrip(rowY);
+        if (playerBats && canComeInToBat(team[i]) && InvisibleButton(32, rowY + 1, 725, 35)) {
+            const OpeningPair pair = tapOpener({BatsManIndex, RunnerIndex, selectOpener}, i);
+            if (pair.changed) {
+                // The marker of the end just chosen moves to the tapped row.
+                if (selectOpener)
+                    BatsMan_Selected_plate_y = static_cast<int>(rowY) + 6;
+                else
+                    Runner_Selected_plate_y = static_cast<int>(rowY) + 6;
+                BatsManIndex = pair.striker;
+                RunnerIndex = pair.runner;
+                selectOpener = pair.selectOpener;
+            }
+        }
+        rowText(66, rowY + 7, 300, team[i].Name);
+        rowText(702, rowY + 7, 300,
+                team[i].BatsmanTypeLabel == "RH" ? "Right Hand Batsman" : "Left Hand Batsman");
+    }
+    gui::Label(385, BatsMan_Selected_plate_y + 1, 135, 30, "STRIKER", 18, kWhite,
+               engine::TextAnchor::MiddleCenter);
+    gui::Label(385, Runner_Selected_plate_y + 1, 170, 30, "NON STRIKER", 18, kWhite,
+               engine::TextAnchor::MiddleCenter);
+
+    engine::StateLog& log = engine().stateLog;
+    log.publish("BatsManIndex", BatsManIndex);
+    log.publish("RunnerIndex", RunnerIndex);
+
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 590, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (!(hotArea || face)) return;
+    selectBatsman = true;
+    if (playerBats) giveBatsmanController();
+    stopAllCoroutine = false;
+    stopAllRoutines(); // the computer's pending switch goes too
+    setInMatchStateEnteringGround();
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+}
+
+// ---- The incoming batsman.
+
+void GameManager::BatsmanSelectScreen() {
+    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
+    const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
+
+    drawFrame(teamIndex);
+    gui::Label(120, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+               engine::TextAnchor::MiddleLeft);
+    gui::Label(720, 132, 216, 45, "RUNS", 18, newGameFontColor, engine::TextAnchor::UpperLeft);
+    gui::Label(820, 132, 216, 45, "BALLS", 18, newGameFontColor, engine::TextAnchor::UpperLeft);
+
+    const GAME_STATE after = OverChange ? GAME_STATE::BOWLER_SELECT_SCREEN : GAME_STATE::INGAME;
+    if (selectBatsman) {
+        Player_Available = availableBatsmen(team);
+        // The player gets the next in the order; the computer sends anyone still waiting.
+        const int chosen = playerBats ? (Player_Available.empty() ? -1 : Player_Available.front())
+                                      : pickAtRandom(Player_Available, engine().random);
+        Player_Available.clear();
+        if (chosen >= 0) {
+            BatsManIndex = chosen;
+            BatsMan_Selected_plate_y = y + kRowStep * chosen + 2;
+        }
+        selectBatsman = false;
+        if (!playerBats) {
+            giveBatsmanController();
+            setGameStateAfter(after, kChoiceDelay);
+        }
+    }
+
+    if (playerBats)
+        gui::DrawTexture(34, BatsMan_Selected_plate_y + 13, 894, 31,
+                         IMAGE_TYPE::RZ_TEX_SCOREBOARD_PLAYER_SELECTED);
+    const int notOutSize = playerBats ? 18 + G : 14;
+    for (int i = 0; i < static_cast<int>(team.size()); ++i) {
+        const Player_Details& player = team[i];
+        rowStrip(159.0f + kRowStep * i);
+        const float textY = 167.0f + kRowStep * i;
+        if (playerBats && canComeInToBat(player) && InvisibleButton(34, textY, 897, 32)) {
+            BatsManIndex = i;
+            BatsMan_Selected_plate_y = y + kRowStep * i;
+        }
+        rowText(48, textY, 300, player.Name);
+        if (player.isOut)
+            rowText(445, textY, 200, player.outStatus);
+        else if (!player.isAvailable)
+            rowText(445, textY, 200, "Not out", notOutSize);
+        rowText(735, textY, 250, std::to_string(player.BatsmanRuns));
+        rowText(840, textY, 250, std::to_string(player.BallsPlayed));
+    }
+
+    engine().stateLog.publish("BatsManIndex", BatsManIndex);
+
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (!(hotArea || face)) return;
+    selectBatsman = true;
+    if (playerBats) giveBatsmanController();
+    stopAllCoroutine = false;
+    stopAllRoutines();
+    setInMatchStateShowPitch();
+    GameStates::SetCurrent_State_TO(after);
+}
+
+// ---- The next bowler.
+
+void GameManager::BowlerSelectScreen() {
+    const bool playerBowls = prefs().getInt(DataPrefix + "isPlayerBatting") != 1;
+    const std::vector<Player_Details>& team = playerBowls ? PlayerTeam : OpponentTeam;
+    const int teamIndex = playerBowls ? playerTeamIndex : opponentTeamIndex;
+
+    drawFrame(teamIndex);
+    gui::Label(95, 70, 236, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+               engine::TextAnchor::MiddleCenter);
+    const std::pair<float, const char*> heads[] = {
+        {490.0f, "Overs"}, {595.0f, "Maidens"}, {710.0f, "Runs"}, {802.0f, "Wickets"}};
+    for (const auto& [x, text] : heads)
+        gui::Label(x, 132, 150, 40, text, 18, newGameFontColor, engine::TextAnchor::UpperLeft);
+
+    const std::vector<int> rows = listedBowlers(team);
+    auto rowOf = [&rows](int slot) {
+        return static_cast<int>(std::find(rows.begin(), rows.end(), slot) - rows.begin());
+    };
+    if (selectBowler) {
+        // Who may bowl is fixed for this visit; the chosen one is then the bowler who
+        // just bowled when the screen next comes round.
+        Player_Available = availableBowlers(team, OverLimit, lastOverBowler);
+        const int chosen = playerBowls ? (Player_Available.empty() ? -1 : Player_Available.front())
+                                       : pickAtRandom(Player_Available, engine().random);
+        if (chosen >= 0) {
+            BowlerIndex = chosen;
+            lastOverBowler = chosen;
+            Bowler_Selected_plate_y = y + kRowStep * rowOf(chosen);
+        }
+        selectBowler = false;
+        if (!playerBowls) {
+            giveBowlerController();
+            setGameStateAfter(GAME_STATE::INGAME, kChoiceDelay);
+        }
+    }
+
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        const int slot = rows[static_cast<std::size_t>(k)];
+        const Player_Details& bowler = team[static_cast<std::size_t>(slot)];
+        const float rowY = static_cast<float>(y + kRowStep * k);
+        const bool available = std::find(Player_Available.begin(), Player_Available.end(), slot) !=
+                               Player_Available.end();
+        rowStrip(rowY + 12);
+        if (playerBowls && InvisibleButton(33, rowY + 21, 892, 34) && available) {
+            BowlerIndex = slot;
+            lastOverBowler = slot;
+            Bowler_Selected_plate_y = static_cast<int>(rowY);
+            giveBowlerController();
+        }
+        rowText(48, rowY + 20, 240, bowler.Name);
+        if (!available)
+            gui::Label(328, rowY + (playerBowls ? 25 : 20), 195, 60, "NOT AVAILABLE",
+                       playerBowls ? 12 : 16, kWhite, engine::TextAnchor::UpperLeft);
+        rowText(508, rowY + 20, 80, whole(bowler.OverCount));
+        rowText(622, rowY + 20, 80, std::to_string(bowler.Maidens));
+        rowText(725, rowY + 20, 80, std::to_string(bowler.BowlerRuns));
+        rowText(830, rowY + 20, 80, std::to_string(bowler.Wickets));
+    }
+    if (!rows.empty())
+        gui::Label(265, Bowler_Selected_plate_y + 11, 150, 40, "Selected", 16, kWhite,
+                   engine::TextAnchor::MiddleCenter);
+
+    engine().stateLog.publish("BowlerIndex", BowlerIndex);
+
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 590, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (!(hotArea || face)) return;
+    selectBowler = true;
+    Player_Available.clear();
+    if (playerBowls) giveBowlerController();
+    stopAllCoroutine = false;
+    stopAllRoutines();
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    setInMatchStateShowPitch();
+}
