@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/render_engine.h"
 #include "tests/support/run_binary.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +44,9 @@ TEST_P(InGameViewsRender, ViewMatchesItsReference) {
     testing_support::TempDir dir;
     const fs::path shot = dir / "view.png";
     {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.width = 480;
-        c.height = 320;
-        c.assetRoot = BOUNDARY_TEST_ASSETS;
-        engine::Engine e(c);
-        engine::installStandardSystems(e);
-        auto* renderer = e.system<engine::Renderer>();
-        ASSERT_TRUE(renderer && renderer->ready());
+        const auto running = testing_support::renderEngine(480, 320);
+        engine::Engine& e = *running;
+        ASSERT_TRUE(testing_support::rendererReady(e));
         app::sceneOptions() = {};
         app::sceneOptions().ground = v.ground;
         app::sceneOptions().view = v.view;

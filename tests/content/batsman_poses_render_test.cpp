@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/render_engine.h"
 #include "tests/support/run_binary.h"
 
 #include <gtest/gtest.h>
@@ -108,15 +109,9 @@ TEST(BatsmanPosesRender, ContactPosesOfEveryStrokeMatchTheirReference) {
     testing_support::TempDir dir;
     const fs::path shot = dir / "batsman_contacts.png";
     {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.width = 960;
-        c.height = 640;
-        c.assetRoot = BOUNDARY_TEST_ASSETS;
-        engine::Engine e(c);
-        engine::installStandardSystems(e);
-        auto* renderer = e.system<engine::Renderer>();
-        ASSERT_TRUE(renderer && renderer->ready());
+        const auto running = testing_support::renderEngine(960, 640);
+        engine::Engine& e = *running;
+        ASSERT_TRUE(testing_support::rendererReady(e));
         e.world.registerScene("contacts", buildSheet);
         e.world.loadSceneNow("contacts");
         e.frame();

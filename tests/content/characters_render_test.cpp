@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/render_engine.h"
 #include "tests/support/run_binary.h"
 
 #include <gtest/gtest.h>
@@ -83,15 +84,9 @@ TEST(CharactersRender, LineUpOfEveryRoleInTwoKitsMatchesItsReference) {
     testing_support::TempDir dir;
     const fs::path shot = dir / "characters.png";
     {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.width = 480;
-        c.height = 320;
-        c.assetRoot = BOUNDARY_TEST_ASSETS;
-        engine::Engine e(c);
-        engine::installStandardSystems(e);
-        auto* renderer = e.system<engine::Renderer>();
-        ASSERT_TRUE(renderer && renderer->ready());
+        const auto running = testing_support::renderEngine(480, 320);
+        engine::Engine& e = *running;
+        ASSERT_TRUE(testing_support::rendererReady(e));
         e.world.registerScene("line-up", buildLineUp);
         e.world.loadSceneNow("line-up");
         e.frame();

@@ -4,6 +4,7 @@
 #include "platform/app/standard_systems.h"
 #include "platform/render/renderer.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/render_engine.h"
 #include "tests/support/run_binary.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,9 @@ namespace fs = std::filesystem;
 
 // Renders `frames` frames of the scene at 480 x 320 and keeps the last one.
 void screenshotDemo(const fs::path& shot, int frames) {
-    engine::EngineConfig c;
-    c.headless = true;
-    c.width = 480;
-    c.height = 320;
-    c.assetRoot = BOUNDARY_TEST_ASSETS;
-    engine::Engine e(c);
-    engine::installStandardSystems(e);
-    auto* renderer = e.system<engine::Renderer>();
-    ASSERT_TRUE(renderer && renderer->ready());
+    const auto running = testing_support::renderEngine(480, 320);
+    engine::Engine& e = *running;
+    ASSERT_TRUE(testing_support::rendererReady(e));
     e.world.registerScene("demo3d", app::buildDemo3dScene);
     e.world.loadSceneNow("demo3d");
     for (int i = 1; i < frames; ++i)

@@ -7,6 +7,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/render_engine.h"
 #include "tests/support/run_binary.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,9 @@ TEST_P(StadiumRender, GroundFromTheMenuCameraMatchesItsReference) {
     testing_support::TempDir dir;
     const fs::path shot = dir / "ground.png";
     {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.width = 480;
-        c.height = 320;
-        c.assetRoot = BOUNDARY_TEST_ASSETS;
-        engine::Engine e(c);
-        engine::installStandardSystems(e);
-        auto* renderer = e.system<engine::Renderer>();
-        ASSERT_TRUE(renderer && renderer->ready());
+        const auto running = testing_support::renderEngine(480, 320);
+        engine::Engine& e = *running;
+        ASSERT_TRUE(testing_support::rendererReady(e));
         e.world.registerScene("ground", [&](engine::World& world) {
             content::buildStadium(world, content::StadiumLook::forGround(GetParam().index));
             content::addMenuCamera(world, 0.0f);
@@ -54,15 +49,9 @@ TEST_P(StadiumRender, GroundFromTheMenuCameraMatchesItsReference) {
 // A match frame has room for under 100 calls with the players, the ball and the HUD; the
 // ground takes at most 60 of them from either of the match's main views.
 TEST_P(StadiumRender, GroundLeavesRoomForTheMatchInTheDrawCallBudget) {
-    engine::EngineConfig c;
-    c.headless = true;
-    c.width = 480;
-    c.height = 320;
-    c.assetRoot = BOUNDARY_TEST_ASSETS;
-    engine::Engine e(c);
-    engine::installStandardSystems(e);
-    auto* renderer = e.system<engine::Renderer>();
-    ASSERT_TRUE(renderer && renderer->ready());
+    const auto running = testing_support::renderEngine(480, 320);
+    engine::Engine& e = *running;
+    ASSERT_TRUE(testing_support::rendererReady(e));
     engine::Camera* camera = nullptr;
     e.world.registerScene("ground", [&](engine::World& world) {
         content::buildStadium(world, content::StadiumLook::forGround(GetParam().index));
@@ -84,7 +73,7 @@ TEST_P(StadiumRender, GroundLeavesRoomForTheMatchInTheDrawCallBudget) {
         camera->transform().setPosition(view.at);
         camera->transform().lookAt(view.target);
         e.frame();
-        const engine::RenderStats& stats = renderer->stats();
+        const engine::RenderStats& stats = e.system<engine::Renderer>()->stats();
         EXPECT_GT(stats.drawCalls, 10) << view.name; // the ground is really drawn
         EXPECT_LE(stats.drawCalls, 60) << view.name;
     }
