@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
+#include "presentation/camera_manager.h"
 
 #include <cmath>
 #include <string>
@@ -86,6 +87,7 @@ void buildMatchCameras(World& world) {
     main.transform().setLocalEulerAngles(kFrontView.euler);
     addCamera(main, kFrontView.fieldOfView);
     main.addComponent<engine::AudioSource>(); // crowd and commentary play from the camera
+    main.addComponent<CameraManager>();       // the director runs the match's views
 
     for (const AuxShot& shot : auxShots()) {
         GameObject& object = place(world, std::string(shot.name), shot.position);
