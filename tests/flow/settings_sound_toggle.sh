@@ -24,12 +24,12 @@ open_and_close ""
 
 # The choice is on disk as soon as the settings close: a process killed afterwards (no
 # clean exit, no final flush) still leaves soundON = 0.
-rm -rf "$DATA"
+rm -rf "$DATA" "$WORK/state.jsonl" # the last run's log must not answer the wait below
 printf '%s\n' "f20 tap 111 601" "f45 tap 171 390" "f70 tap 823 142" >"$WORK/input.txt"
 "$BOUNDARY" --headless --data-dir "$DATA" --script "$WORK/input.txt" \
     --state-log "$WORK/state.jsonl" >"$WORK/output.txt" 2>&1 &
 game=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do # up to 30 s: sanitizer builds start slowly
     [[ "$(values_of state | tr '\n' ' ')" == "MAIN_MENU SETTINGS MAIN_MENU " ]] && break
     sleep 0.1
 done

@@ -7,6 +7,7 @@
 #include <random>
 #include <spawn.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +30,23 @@ RunResult runBoundary(const std::vector<std::string>& args) {
     for (auto& a : argv)
         cargs.push_back(a.data());
     cargs.push_back(nullptr);
+    // On a sanitizer build the game binary runs without the leak check: the software GL
+    // unloads itself before that check, so its one-time allocations show up from unknown
+    // code no suppression can name, and the report would bury the game's own output.
+    // Memory errors are still caught, and the engine's code is leak-checked inside the
+    // test process.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 13) != "LSAN_OPTIONS=") env.emplace_back(*e);
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    env.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") +
+                  "detect_leaks=0");
+    std::vector<char*> cenv;
+    for (auto& e : env)
+        cenv.push_back(e.data());
+    cenv.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), environ);
+    const int rc = posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), cenv.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (rc != 0) {
