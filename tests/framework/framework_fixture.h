@@ -8,6 +8,7 @@
 #include "platform/app/engine.h"
 #include "platform/render/image_io.h"
 #include "platform/scene/component.h"
+#include "tests/support/test_wav.h"
 
 #include <gtest/gtest.h>
 
@@ -33,45 +34,12 @@ struct Screen : engine::Component {
     }
 };
 
-inline void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
+using testing_support::writeBytes;
 
 // A short 16-bit mono click.
 inline std::vector<std::uint8_t> clickWav() {
-    const std::uint32_t rate = 22050, frames = 2205, dataBytes = frames * 2;
-    std::vector<std::uint8_t> b;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(std::uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        b.push_back(std::uint8_t(v));
-        b.push_back(std::uint8_t(v >> 8));
-    };
-    auto tag = [&](const char* t) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(std::uint8_t(t[i]));
-    };
-    tag("RIFF");
-    u32(36 + dataBytes);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        u16(std::uint16_t(std::int16_t((i % 50) < 25 ? 6000 : -6000)));
-    return b;
+    return testing_support::monoWav16(
+        2205, 22050, [](std::uint32_t i) { return std::int16_t((i % 50) < 25 ? 6000 : -6000); });
 }
 
 inline void writePng(const fs::path& file, int w, int h) {

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
+#include "tests/support/test_wav.h"
 
 #include <gtest/gtest.h>
 
@@ -30,36 +31,12 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // A 16-bit mono tone; the manager only needs something the engine can load and time.
 void writeTone(const fs::path& file, double seconds) {
-    const int rate = 22050;
+    const std::uint32_t rate = 22050;
     const auto frames = std::uint32_t(seconds * rate);
-    std::vector<std::uint8_t> b;
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b.push_back(std::uint8_t(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        b.push_back(std::uint8_t(v));
-        b.push_back(std::uint8_t(v >> 8));
-    };
-    tag("RIFF");
-    u32(36 + frames * 2);
-    tag("WAVE");
-    tag("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    tag("data");
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        u16(std::uint16_t(std::int16_t(6000 * std::sin(6.2831853 * 330.0 * i / rate))));
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    testing_support::writeBytes(file, testing_support::monoWav16(frames, rate, [](std::uint32_t i) {
+                                    return std::int16_t(6000 *
+                                                        std::sin(6.2831853 * 330.0 * i / rate));
+                                }));
 }
 
 // Only some clips exist in this asset folder; YOU_WIN, for one, does not.
