@@ -63,6 +63,7 @@ void addAllAssets(Registry& registry) {
     addPlayerSelectAssets(registry);
     addTournamentAssets(registry);
     addTeamKitAssets(registry);
+    addMatchAssets(registry);
 }
 
 } // namespace assetgen

@@ -66,6 +66,7 @@ void addTeamKitAssets(Registry& registry);    // team kit, props and umpire text
 void addSelectTeamAssets(Registry& registry); // match set-up: ground pictures, next
 void addTournamentAssets(Registry& registry); // tournament: table rule, caption plate
 void addPlayerSelectAssets(Registry& registry); // in-match selection: player rows, marker
+void addMatchAssets(Registry& registry); // score strip, match controls, power-ups, result screens
 
 // Registers all of the above.
 void addAllAssets(Registry& registry);
