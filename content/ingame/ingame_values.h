@@ -175,13 +175,16 @@ constexpr float kStadiumCameraRadius = 205.0f;
 constexpr float kStadiumCameraHeight = 25.0f;
 constexpr float kSideCameraRadius = 160.0f;
 constexpr float kSideCameraHeight = 12.0f;
-// The field view in the top-right corner of the delivery view: the ground from above.
+// The field map of the delivery view: the ground from above, the rope (190) inside the
+// map's narrow width (110 / 130 of its height).
 constexpr float kFieldViewHeight = 400.0f;
-constexpr float kFieldViewSize = 215.0f;
+constexpr float kFieldViewSize = 235.0f;
 
 // ---- Characters -----------------------------------------------------------------------------
 // The bowler waits at the top of his mark: 20 m run-up behind the bowler's stumps.
 constexpr glm::vec3 kBowlerMark{1.2f, 0, -ground::kStumpsZ - 55.0f};
+// The spinner's mark: a 7.5 m approach, where the spin run-up clips start.
+constexpr glm::vec3 kSpinBowlerMark{0.8f, 0, -ground::kStumpsZ - 22.0f};
 // The umpire at the bowler's end, a step behind the stumps.
 constexpr glm::vec3 kUmpirePos{0.0f, 0, -ground::kStumpsZ - 6.0f};
 // The non-striker backs up at the bowler's end (the run position 2 side).

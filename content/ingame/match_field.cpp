@@ -53,6 +53,12 @@ void buildRunPoints(World& world) {
     walkPoint("ExitPosition", kExitPosition);
 }
 
+// Where the bowler waits before his run-up: the pace bowlers' mark and the spinners'.
+void buildBowlerMarks(World& world) {
+    place(world, "FastBowlerPos", kBowlerMark);
+    place(world, "SpinBowlerPos", kSpinBowlerMark);
+}
+
 void buildWideAndKeeperVolumes(World& world) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& wide =
@@ -107,6 +113,7 @@ void paintRing(World& world, GameObject& parent, float radius) {
 void buildMatchField(World& world, float ropeRadius) {
     buildCreases(world);
     buildRunPoints(world);
+    buildBowlerMarks(world);
     buildWideAndKeeperVolumes(world);
     buildRopeAndZones(world, ropeRadius);
 }
