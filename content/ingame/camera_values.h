@@ -39,9 +39,10 @@ inline constexpr float kFrontFov = 18.0f;
 // The top view turned for the player batting (batsman's end at the top) or not.
 inline constexpr glm::vec3 kTopViewBattingEuler{90.0f, 180.0f, 0.0f};
 inline constexpr glm::vec3 kTopViewEuler{90.0f, 0.0f, 0.0f};
-// Where the top view stands across the ground (x, z); its height stays as built.
-inline constexpr glm::vec2 kTopViewBattingXZ{-1600.0f, 680.0f};
-inline constexpr glm::vec2 kTopViewXZ{1600.0f, -680.0f};
+// Where the top view stands across the ground (x, z); its height stays as built. Both
+// turns hang it over the middle, so the corner map always shows this ground's field.
+inline constexpr glm::vec2 kTopViewBattingXZ{0.0f, 0.0f};
+inline constexpr glm::vec2 kTopViewXZ{0.0f, 0.0f};
 // The top view counts as turned for batting when its rotation's y component is this.
 inline constexpr float kTopViewBattingQuatY = 0.7071068f;
 inline constexpr float kTopViewQuatTolerance = 1e-4f; // float noise from the Euler round trip

@@ -96,8 +96,9 @@ void buildMatchCameras(World& world) {
         camera.depth = 1.0f; // over the main camera while it is on
         camera.setEnabled(false);
     }
-    // The field from straight above in the top-right corner, batsman's end at the top;
-    // the crowd is left out so the fielders' dots read.
+    // The field from straight above in a small map at the right, above the score strip
+    // (canvas 768, 403, 110 x 130, clear of the pause and ready buttons), batsman's end
+    // at the top; the crowd is left out so the fielders' dots read.
     GameObject& top = place(world, "FieldViewCamera", {0, kFieldViewHeight, 0});
     top.transform().setLocalEulerAngles({90, 0, 0});
     Camera& field = addCamera(top, 60);
@@ -105,7 +106,7 @@ void buildMatchCameras(World& world) {
     field.orthographicSize = kFieldViewSize;
     field.nearClip = 10.0f;
     field.farClip = kFieldViewHeight + 50.0f;
-    field.rect = {0.74f, 0.7f, 0.25f, 0.28f};
+    field.rect = {768.0f / 960.0f, 107.0f / 640.0f, 110.0f / 960.0f, 130.0f / 640.0f};
     field.depth = 2.0f;
     field.cullingMask = ~(1u << g::kCrowdLayer);
     field.clear = engine::CameraClear::SolidColor;
