@@ -1,14 +1,19 @@
 #include "app/ingame_scene.h"
 
+#include "batting/batsman_script.h"
+#include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/match_cameras.h"
 #include "content/ingame/match_cast.h"
 #include "content/ingame/match_field.h"
 #include "content/ingame/match_props.h"
 #include "content/stadium/stadium.h"
+#include "economy/store.h"
+#include "match/ingame_controller.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "presentation/catch_sound.h"
@@ -89,6 +94,23 @@ void applyPose(World& world, const std::string& clipName, float time) {
     animation.sample();
 }
 
+// The actors' state holders on their figures.
+void addActorScripts(World& world) {
+    for (const char* rig : {content::ingame::kPlayerBatsman, content::ingame::kOpponentBatsman})
+        for (const auto& object : world.objects())
+            if (object->name == rig && !object->getComponent<BatsmanScript>())
+                object->addComponent<BatsmanScript>();
+    if (GameObject* bowler = world.find("Bowler")) bowler->addComponent<BowlerScript>();
+    world.createObject("Store").addComponent<Store>();
+}
+
+// Made last: the controller finds every other object of the scene when it wakes.
+void addMatchController(World& world) {
+    GameObject& controller = world.createObject("InGamecontroller");
+    controller.addComponent<engine::AudioSource>();
+    controller.addComponent<InGamecontroller>();
+}
+
 void buildMatchScene(World& world, bool funMode) {
     engine::Engine& engine = world.engine();
     sceneOptions().problem.clear();
@@ -107,7 +129,12 @@ void buildMatchScene(World& world, bool funMode) {
     content::ingame::buildMatchCast(world, teams);
     content::ingame::buildMatchCameras(world);
 
+    addActorScripts(world);
     const SceneOptions& options = sceneOptions();
+    // The viewer's stills show the scene as built; so does a scene built with no game
+    // to play it (the content's own tests).
+    const bool viewer = !options.view.empty() || !options.poseClip.empty();
+    if (!viewer && world.findObjectOfType<GameManager>(true)) addMatchController(world);
     if (!options.poseClip.empty()) applyPose(world, options.poseClip, options.poseTime);
     std::string view = options.view;
     // A pose with no view is shown square-on, where the bat's line reads best.

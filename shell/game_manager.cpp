@@ -4,6 +4,7 @@
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
 #include "framework/shared_instance.h"
+#include "match/ingame_controller.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
@@ -101,21 +102,23 @@ void GameManager::beforeStateSwitch(GAME_STATE state) {
         manager->setX = -724.0f;
         manager->moveOut = -1;
     }
-    // The in-match selection screens set the match controller's own state here once a
-    // match controller exists (batsman: BATSMAN_SELECT_SCREEN, bowler:
-    // BOWLER_SELECT_SCREEN).
-    if (!matchControllerExists()) return;
-    (void)state;
+    // The in-match selection screens put the match on the same-named state of its own.
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (!match) return;
+    if (state == GAME_STATE::BATSMAN_SELECT_SCREEN)
+        match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_SELECT_SCREEN);
+    else if (state == GAME_STATE::BOWLER_SELECT_SCREEN)
+        match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
 }
 
 bool GameManager::matchControllerExists() {
-    return false;
+    return InGamecontroller::SharedInstance() != nullptr;
 }
 
 void GameManager::setTimeScale(float Value) {
     if (!matchControllerExists()) return;
-    // The match controller's lofted-shot slow motion keeps its own time scale: checked
-    // here once the controller exists.
+    // The lofted-shot slow motion keeps its own time scale: the replay is checked here
+    // once it exists.
     engine::Engine* e = engine::Engine::current();
     if (!e) return;
     e->time.timeScale = Value;
@@ -161,6 +164,9 @@ void GameManager::RegisterGameStates() {
     bind(GAME_STATE::START_BATSMAN_SELECT_SCREEN, &GameManager::StartBatsmanSelectScreen);
     bind(GAME_STATE::BATSMAN_SELECT_SCREEN, &GameManager::BatsmanSelectScreen);
     bind(GAME_STATE::BOWLER_SELECT_SCREEN, &GameManager::BowlerSelectScreen);
+    bind(GAME_STATE::INNINGS_END, &GameManager::InningsEnd);
+    bind(GAME_STATE::GAME_DECISION, &GameManager::GameDecision);
+    bind(GAME_STATE::SCORE_BOARD, &GameManager::ScoreBoard);
     // The screens of the other parts of the game register here as they arrive: daily
     // bonus, scoreboard, store, achievements, match result, innings end, purchase
     // success, the resume prompt and spin-to-win.

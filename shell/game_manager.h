@@ -124,6 +124,46 @@ class GameManager : public engine::Component, public GameData, public GameManage
     bool isPlayerTeamWin = false;
     bool isMatchDraw = false;
 
+    // ---- The match in progress: what the match controller copies here so the result
+    // screens and the lifetime counters can read it after the match scene has gone, and
+    // the screens that show the score (game_manager_match_screens.cpp).
+    bool IngameFlag = false;           // a saved match is being resumed
+    bool isShow_Ipl_LiveScore = false; // the live-score plate; nothing draws it
+    bool isPlayerBatting = false;
+    bool isBattingOnly = false;
+    bool isBowlingOnly = false;
+    bool isBattingBowling = false;
+    int CurrentMatchRuns = 0;
+    int TargetRuns = 0;
+    int WicketCount = 0;
+    int CurrentCoinsEarned = 0;
+    int StarCount = 0;                                       // a star for every 5000 lifetime runs
+    std::vector<Player_Details> playerSortedBattingTeamList; // innings break, built once
+    std::vector<Player_Details> playerSortedBowlingTeamList;
+    std::vector<Player_Details> TempBattingTeam; // the scorecard's copies, squad order
+    std::vector<Player_Details> TempBowlingTeam;
+    bool battingScoreBoard = true; // the scorecard shows the batting card
+    bool isWinSound = false;
+    bool isLoseSound = false;
+    int BatPowerMultiplier = 0; // 2, 4 or 8 from the best bat owned
+    int BatNo = 0;
+    void InningsEnd();   // INNINGS_END
+    void GameDecision(); // GAME_DECISION
+    void ScoreBoard();   // SCORE_BOARD
+    // The result screen's next: the player's runs of the match into Total_Runs.
+    void GetTotalRuns();
+    // A saved match discarded or abandoned: its player's runs into Total_Runs.
+    void GetTotal_Runs_InGame();
+    // Adds the coins to "TotalCoinsEarned" and tells the match controller.
+    void updateTotalcoinsEarned(int coins);
+    // The slot's snapshot for a resume: coins, runs, indices, ground, both squads.
+    void SaveInGameData();
+    void SaveData();
+    // The idle slider values (-724, idle).
+    void setSettingParameters();
+    // BatPowerMultiplier and BatNo from Bat0-Bat2.
+    void GetBatIcon();
+
     // ---- Settings, help and pause (cameraCount, isBackview, controlCount, soundCount and
     // commentraryCount come with the start-up fields).
     bool isButtonMode = false;   // tap controls
@@ -135,8 +175,7 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // Sets the engine's time scale (and TimeScale) only while a match runs and is not in
     // its lofted-shot slow motion; otherwise nothing changes. 0 freezes a match.
     void setTimeScale(float Value);
-    // The one place that says whether a match controller is live. There is no match
-    // scene yet, so this is false; the match controller's SharedInstance goes here.
+    // The one place that says whether a match controller is live (a match scene runs).
     static bool matchControllerExists();
 
     // ---- Scenes and levels.

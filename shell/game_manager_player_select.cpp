@@ -3,8 +3,11 @@
 // player chooses for his own side by tapping a row; for the computer's side the screen
 // chooses itself on its first pass and carries on after a short pause, unless next is
 // pressed first. The rules of who may be chosen live in player_selection.cpp.
+#include "batting/batsman_script.h"
+#include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "match/ingame_controller.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
@@ -45,20 +48,25 @@ void drawFrame(int teamIndex) {
 
 // Hands the pair at the crease (BatsManIndex, RunnerIndex) to the batsman controller.
 void giveBatsmanController() {
-    if (!GameManager::matchControllerExists()) return; // setBatsManDetailsObject goes here
+    if (!GameManager::matchControllerExists()) return;
+    if (BatsmanScript* batsman = BatsmanScript::SharedInstance())
+        batsman->setBatsManDetailsObject();
 }
 
 // Hands BowlerIndex to the bowler controller.
 void giveBowlerController() {
-    if (!GameManager::matchControllerExists()) return; // SetBowlerDetailsObject goes here
+    if (!GameManager::matchControllerExists()) return;
+    if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->SetBowlerDetailsObject();
 }
 
 // The match's own state when a selection screen hands play back.
 void setInMatchStateEnteringGround() {
-    if (!GameManager::matchControllerExists()) return; // BATSMAN_ENTERING_GROUND goes here
+    if (InGamecontroller* match = InGamecontroller::SharedInstance())
+        match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_ENTERING_GROUND);
 }
 void setInMatchStateShowPitch() {
-    if (!GameManager::matchControllerExists()) return; // SHOW_PITCH goes here
+    if (InGamecontroller* match = InGamecontroller::SharedInstance())
+        match->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
 }
 
 std::string whole(float value) {

@@ -149,8 +149,8 @@ void GameManager::GameDownload_PopUp() {
         // This platform has no way to open a web page; the address is only logged.
         engine::log::info("promotion: " + promotionUrl);
     }
-    // In a match the bowler selection follows (the match controller's own state is set
-    // there once it exists); outside one there is nowhere else to go but back.
+    // In a match the bowler selection follows (the switch puts the match controller on
+    // its BOWLER_SELECT_SCREEN too); outside one there is nowhere else to go but back.
     GameStates::SetCurrent_State_TO(matchControllerExists() ? GAME_STATE::BOWLER_SELECT_SCREEN
                                                             : GameStates::previousState);
 }

@@ -2,6 +2,7 @@
 // pause and quit.
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "match/ingame_controller.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
@@ -88,6 +89,7 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::OnApplicationQuit() {
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->OnApplicationQuit();
     storeTimer();
     saveGroupTable();
     // The level goes before the flush so its stored copy reaches the disk too.

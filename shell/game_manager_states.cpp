@@ -1,9 +1,21 @@
 // Delayed state switches and the in-match GUI pass.
 #include "framework/game_states.h"
+#include "framework/gui.h"
+#include "match/ingame_controller.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
+#include "presentation/my_sound.h"
 #include "shell/game_manager.h"
+
+namespace {
+
+bool isSelectionScreen(GAME_STATE state) {
+    return state == GAME_STATE::START_BATSMAN_SELECT_SCREEN ||
+           state == GAME_STATE::BATSMAN_SELECT_SCREEN || state == GAME_STATE::BOWLER_SELECT_SCREEN;
+}
+
+} // namespace
 
 void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
     stopAllCoroutine = false;
@@ -13,8 +25,17 @@ void GameManager::setGameStateAfter(GAME_STATE state, float sec) {
 engine::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
     co_await engine::wait(sec);
     if (state == GAME_STATE::GROUP_POINTS_TABLE) setTournamentParameters();
-    // With a match controller, the player-selection screens hand the match back to
-    // BATSMAN_ENTERING_GROUND or SHOW_PITCH here.
+    // Into or out of a player-selection screen during a match: the next choices are made
+    // afresh and the match goes on with the walk-in (openers) or the next delivery.
+    if (InGamecontroller* match = InGamecontroller::SharedInstance();
+        match && (isSelectionScreen(GameStates::currentState) || isSelectionScreen(state))) {
+        selectBatsman = true;
+        selectBowler = true;
+        if (!world().sceneLoadPending())
+            match->setCurrentInGameStateTo(match->showPlayerSelectScreenAtStart
+                                               ? INGAME_STATES::BATSMAN_ENTERING_GROUND
+                                               : INGAME_STATES::SHOW_PITCH);
+    }
     // The result screen is never left by a delayed switch, and none fires once the
     // manager has stopped its routines.
     if (GameStates::currentState != GAME_STATE::GAME_DECISION && !stopAllCoroutine)
@@ -30,7 +51,21 @@ void GameManager::InGame() {
     setTimeScale(1.0f);
     const std::string entered = DataPrefix + "FistSaveData";
     if (prefs().getInt(entered) == 0) prefs().setInt(entered, 1);
-    // With a match controller: the pause control (hidden during the replay, the umpire's
-    // decision and while the HUD is off), then the controller's GUI pass (UpdateState).
-    if (!matchControllerExists()) return;
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (!match) return;
+    // The pause control, hidden during the umpire's decision and while the HUD is off (and
+    // during the slow-motion replay once it exists).
+    if (match->currentState != INGAME_STATES::UMPIRE_DECISION && match->isDisplayHud) {
+        const bool hotArea = InvisibleButton(888, 5, 63, 48);
+        const bool face = gui::Button(880, 10, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_PAUSE_NORMAL,
+                                      IMAGE_TYPE::RZ_BTN_INGAME_PAUSE_ACTIVE, false, nullptr, "");
+        if (hotArea || face) {
+            setTimeScale(0.0f);
+            MySound::PauseSound();
+            ispauseClicked = true;
+            GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
+            return;
+        }
+    }
+    match->UpdateState();
 }

@@ -1,5 +1,6 @@
 #include "content/ingame/match_cast.h"
 
+#include "content/characters/kit_materials.h"
 #include "content/characters/rig.h"
 #include "content/ingame/fielding_layouts.h"
 #include "content/ingame/ingame_values.h"
@@ -10,6 +11,8 @@
 #include "platform/scene/world.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,11 +23,59 @@ using engine::GameObject;
 using engine::World;
 namespace g = content::stadium;
 
+// The kit a figure wears for its role in the match. The match retextures these when the
+// sides are known, so every figure of a role changes with one material.
+struct RoleKit {
+    engine::MaterialPtr kit, props, helmet;
+};
+
+// The role's material "Materials/Match/<role>", dressed like `from` (the team's own). It
+// is kept in the resources across matches, so each build dresses it afresh.
+engine::MaterialPtr roleMaterial(engine::Resources& resources, const char* role,
+                                 const engine::MaterialPtr& from) {
+    const std::string name = std::string("Materials/Match/") + role;
+    engine::MaterialPtr material = resources.cached<engine::Material>(
+        name, [] { return std::make_shared<engine::Material>(); });
+    const std::uint64_t serial = material->serial ? material->serial : engine::nextRenderSerial();
+    *material = *from;
+    material->name = name;
+    material->serial = serial;
+    return material;
+}
+
+struct CastKits {
+    RoleKit player, opponent, runner, fielder, keeper;
+};
+
+CastKits castKits(engine::Resources& resources, const MatchTeams& teams) {
+    const KitMaterials batting = teamKitMaterials(resources, teams.batting);
+    const KitMaterials fielding = teamKitMaterials(resources, teams.fielding);
+    CastKits k;
+    k.player = {roleMaterial(resources, "playerMaterial", batting.kit),
+                roleMaterial(resources, "playerPropsMaterial", batting.props),
+                roleMaterial(resources, "PlayerhelmetPropsMaterial", batting.helmet)};
+    k.opponent = {roleMaterial(resources, "opponentMaterial", fielding.kit),
+                  roleMaterial(resources, "opponentPropsMaterial", fielding.props),
+                  roleMaterial(resources, "OpponenthelmatePropsmaterial", fielding.helmet)};
+    k.runner = {roleMaterial(resources, "RunnerMaterial", batting.kit),
+                roleMaterial(resources, "RunnerPropsMaterial", batting.props),
+                roleMaterial(resources, "RunnerHelmateMaterial", batting.helmet)};
+    k.fielder = {roleMaterial(resources, "fielderMaterial", fielding.kit),
+                 roleMaterial(resources, "FielderPropsMaterial", fielding.props), nullptr};
+    k.keeper = {k.fielder.kit, k.fielder.props,
+                roleMaterial(resources, "WicketkeeperHelmateMaterial", fielding.helmet)};
+    return k;
+}
+
 GameObject& cricketer(World& world, const std::string& name, const std::string& team,
-                      CricketerRole role, engine::Transform* parent = nullptr) {
+                      CricketerRole role, engine::Transform* parent = nullptr,
+                      const RoleKit& kit = {}) {
     CricketerLook look;
     look.team = team;
     look.name = name;
+    look.kit = kit.kit;
+    look.props = kit.props;
+    look.helmet = kit.helmet;
     // Skin tones vary across the side so the field is not eleven copies.
     look.skinTone = static_cast<float>(std::hash<std::string>{}(name) % 100) / 100.0f;
     GameObject& figure = buildCricketer(world, look, role);
@@ -35,8 +86,9 @@ GameObject& cricketer(World& world, const std::string& name, const std::string& 
 // A person's mass, for the bodies the animation carries.
 constexpr float kPlayerMass = 75.0f;
 
-void buildBatsman(World& world, const char* name, const std::string& team, bool active) {
-    GameObject& rig = cricketer(world, name, team, CricketerRole::Batsman);
+void buildBatsman(World& world, const char* name, const std::string& team, bool active,
+                  const RoleKit& kit) {
+    GameObject& rig = cricketer(world, name, team, CricketerRole::Batsman, nullptr, kit);
     rig.transform().setLocalPosition(kRightHandIdlePos);
     // Side-on in the stance: the root faces the off side, its -x down the pitch.
     rig.transform().setLocalEulerAngles(kStanceEuler);
@@ -53,13 +105,13 @@ void buildBatsman(World& world, const char* name, const std::string& team, bool 
 // A fielder: the object tagged "Fielder_Body" carries his pick-up volume; the figure and
 // the interception mark are its children.
 GameObject& buildFielder(World& world, const std::string& name, const std::string& team,
-                         const glm::vec3& at) {
+                         const glm::vec3& at, const RoleKit& kit) {
     GameObject& fielder = place(world, name, at);
     fielder.tag = "Fielder_Body";
     addCapsuleCollider(fielder, kFielderBodyRadius, kFielderBodyHeight, true);
     addKinematicBody(fielder, kPlayerMass);
     GameObject& figure =
-        cricketer(world, name + " Figure", team, CricketerRole::Fielder, &fielder.transform());
+        cricketer(world, name + " Figure", team, CricketerRole::Fielder, &fielder.transform(), kit);
     if (auto* hand = figure.transform().find(rig::kPathHandR)) {
         GameObject& ball = place(world, "HandBall", {0, -0.25f, 0.1f}, hand);
         ball.setActive(false);
@@ -69,8 +121,9 @@ GameObject& buildFielder(World& world, const std::string& name, const std::strin
     return fielder;
 }
 
-void buildKeeper(World& world, const std::string& team) {
-    GameObject& keeper = cricketer(world, "WicketKeeper", team, CricketerRole::Keeper);
+void buildKeeper(World& world, const std::string& team, const RoleKit& kit) {
+    GameObject& keeper =
+        cricketer(world, "WicketKeeper", team, CricketerRole::Keeper, nullptr, kit);
     keeper.transform().setLocalPosition(kKeeperRightHand);
     keeper.transform().setLocalEulerAngles({0, 180, 0});
     GameObject& body =
@@ -139,36 +192,40 @@ void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams) 
 }
 
 void buildMatchCast(World& world, const MatchTeams& teams) {
-    buildBatsman(world, kPlayerBatsman, teams.batting, true);
-    buildBatsman(world, kOpponentBatsman, teams.fielding, false);
+    const CastKits kits = castKits(world.engine().resources, teams);
+    buildBatsman(world, kPlayerBatsman, teams.batting, true, kits.player);
+    buildBatsman(world, kOpponentBatsman, teams.fielding, false, kits.opponent);
 
     // The slow-motion replay of a lofted stroke: a second striker the replay shows (with the
     // match frozen) in place of the live one.
     GameObject& replay =
-        cricketer(world, "Batsman_SlowMotion", teams.batting, CricketerRole::Batsman);
+        cricketer(world, "Batsman_SlowMotion", teams.batting, CricketerRole::Batsman, nullptr,
+                  kits.runner); // dressed as the batting side, like the runner
     replay.transform().setLocalPosition(kRightHandIdlePos);
     replay.transform().setLocalEulerAngles(kStanceEuler);
     replay.setActive(false);
 
-    GameObject& runner = cricketer(world, "Runner", teams.batting, CricketerRole::Runner);
+    GameObject& runner =
+        cricketer(world, "Runner", teams.batting, CricketerRole::Runner, nullptr, kits.runner);
     runner.transform().setLocalPosition(kRunnerPos);
 
-    GameObject& bowler = cricketer(world, "Bowler", teams.fielding, CricketerRole::Bowler);
+    GameObject& bowler =
+        cricketer(world, "Bowler", teams.fielding, CricketerRole::Bowler, nullptr, kits.fielder);
     bowler.transform().setLocalPosition(kBowlerMark);
 
     // The bowler-fielder takes over from the bowler after the follow-through; until then
     // the bowler's figure is the one on show.
     GameObject& bowlerFielder =
-        buildFielder(world, "BowlerFielder", teams.fielding, kBowlerFielderPos);
+        buildFielder(world, "BowlerFielder", teams.fielding, kBowlerFielderPos, kits.fielder);
     if (auto* figure = bowlerFielder.transform().find("BowlerFielder Figure"))
         figure->gameObject().setActive(false);
 
     const FieldingLayout& normal = fieldingLayouts()[10]; // "Normal 1", right-hander
     for (int k = 0; k < kFieldersPerLayout; ++k)
-        buildFielder(world, "Fielder " + std::to_string(k + 1), teams.fielding,
-                     normal.positions[k]);
+        buildFielder(world, "Fielder " + std::to_string(k + 1), teams.fielding, normal.positions[k],
+                     kits.fielder);
 
-    buildKeeper(world, teams.fielding);
+    buildKeeper(world, teams.fielding, kits.keeper);
 
     GameObject& umpire = cricketer(world, "Umpire", "", CricketerRole::Umpire);
     umpire.transform().setLocalPosition(kUmpirePos);

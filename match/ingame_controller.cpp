@@ -1,0 +1,563 @@
+// The controller's frame: construction, wake and start, the state switch and its delayed
+// form, the GUI pass, the time-scale watchdog, the player reset and the end of the scene.
+#include "match/ingame_controller.h"
+
+#include "batting/batsman_script.h"
+#include "bowling/bowler_script.h"
+#include "content/characters/kit_materials.h"
+#include "framework/game_states.h"
+#include "platform/app/engine.h"
+#include "platform/prefs/prefs.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "presentation/camera_manager.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+const std::array<const char*, 20> InGamecontroller::FieldingType = {
+    "Normal 1", "Normal 2", "Normal 3", "Open 1",   "Open 2",   "Open 3",   "Open 4",
+    "Defend 1", "Defend 2", "Defend 3", "Normal 1", "Normal 2", "Normal 3", "Open 1",
+    "Open 2",   "Open 3",   "Open 4",   "Defend 1", "Defend 2", "Defend 3"};
+const std::array<const char*, 8> InGamecontroller::CountryNames = {"CT", "DT", "PT", "MT",
+                                                                   "KT", "RT", "BT", "HT"};
+
+namespace {
+
+// The watchdog looks first 0.1 s after the wake, then every 3 s, in real time: a frozen
+// match has no game time to wait in.
+constexpr double kWatchdogFirst = 0.1;
+constexpr double kWatchdogPeriod = 3.0;
+// The crowd bed plays under the commentary.
+constexpr float kCrowdVolume = 0.5f;
+
+// By name, active or not (the opponent's batsman rig starts inactive).
+engine::GameObject* findAny(engine::World& world, const std::string& name) {
+    for (const auto& object : world.objects())
+        if (!object->destroyed() && object->name == name) return object.get();
+    return nullptr;
+}
+
+// The role's kit material the cast is dressed in, or none outside the match scene.
+engine::MaterialPtr roleMaterial(engine::Resources& resources, const char* role) {
+    return resources.cached<engine::Material>(std::string("Materials/Match/") + role,
+                                              [] { return engine::MaterialPtr{}; });
+}
+
+bool isValueOnly(INGAME_STATES state) {
+    return state == INGAME_STATES::SAVEDATA_FUNGAME_MODE ||
+           state == INGAME_STATES::SET_WEEKELY_TOURNAMENT ||
+           state == INGAME_STATES::SAVEDATA_WEEKELY_TOURNAMENT || state == INGAME_STATES::SET_IPL;
+}
+
+} // namespace
+
+InGamecontroller::InGamecontroller() = default;
+InGamecontroller::~InGamecontroller() = default;
+
+GameManager* InGamecontroller::manager() const {
+    return GameManager::SharedInstance();
+}
+
+engine::Prefs& InGamecontroller::prefs() const {
+    return engine().prefs();
+}
+
+// ---- Wake, start, end.
+
+void InGamecontroller::awake() {
+    BallsTypeList.clear();
+    WicketSequenceList.clear();
+    FourSequenceList.clear();
+    SixSequenceList.clear();
+    RunsSequenceList.clear();
+    nextWatchdog_ = engine().time.realtimeSinceStartup + kWatchdogFirst;
+
+    const std::string slot = prefs().getString("DataPrefix");
+    if (!slot.empty()) DataPrefix = slot;
+
+    // The scene's references. The controller's object is made after the rest of the
+    // scene, so everything it names is there.
+    engine::World& w = world();
+    playerBatsMan_RH = findAny(w, "Batsman - Player");
+    OpponentBatsMan_RH = findAny(w, "Batsman - Opponent");
+    for (std::size_t i = 0; i < RunPositons.size(); ++i)
+        RunPositons[i] = findAny(w, "RunPosition " + std::to_string(i));
+    ExitPosition = findAny(w, "ExitPosition");
+    BatsManEnterPosition = findAny(w, "BatsManEnterPosition");
+    RunnerEnterPosition = findAny(w, "RunnerEnterPosition");
+    StumpsObject = findAny(w, "Stumps_Batsman(Clone)");
+    Ball_Trail = findAny(w, "Ball_Trail");
+    for (std::size_t i = 0; i < FireWork.size(); ++i)
+        FireWork[i] = findAny(w, "Burst " + std::to_string(i + 1));
+    newFireWorksEffect = findAny(w, "NewEffectsParticles");
+
+    engine::Resources& res = engine().resources;
+    playerMaterial = roleMaterial(res, "playerMaterial");
+    playerPropsMaterial = roleMaterial(res, "playerPropsMaterial");
+    PlayerhelmetPropsMaterial = roleMaterial(res, "PlayerhelmetPropsMaterial");
+    opponentMaterial = roleMaterial(res, "opponentMaterial");
+    opponentPropsMaterial = roleMaterial(res, "opponentPropsMaterial");
+    OpponenthelmatePropsmaterial = roleMaterial(res, "OpponenthelmatePropsmaterial");
+    RunnerMaterial = roleMaterial(res, "RunnerMaterial");
+    RunnerPropsMaterial = roleMaterial(res, "RunnerPropsMaterial");
+    RunnerHelmateMaterial = roleMaterial(res, "RunnerHelmateMaterial");
+    fielderMaterial = roleMaterial(res, "fielderMaterial");
+    FielderPropsMaterial = roleMaterial(res, "FielderPropsMaterial");
+    WicketkeeperHelmateMaterial = roleMaterial(res, "WicketkeeperHelmateMaterial");
+
+    MySound::matchControllerObject = [] {
+        InGamecontroller* c = InGamecontroller::SharedInstance();
+        return c ? &c->gameObject() : nullptr;
+    };
+    installCameraHooks();
+}
+
+void InGamecontroller::installCameraHooks() {
+    CameraManager* camera = CameraManager::SharedInstance();
+    if (!camera) return;
+    // The director outlives nothing in the match: each hook finds the live controller.
+    auto live = [] { return InGamecontroller::SharedInstance(); };
+    CameraDirectorHooks& h = camera->hooks;
+    h.setCurrentInGameStateTo = [live](int state) {
+        if (InGamecontroller* c = live())
+            c->setCurrentInGameStateTo(static_cast<INGAME_STATES>(state));
+    };
+    h.currentInGameState = [live] {
+        InGamecontroller* c = live();
+        return c ? static_cast<int>(c->currentState) : -1;
+    };
+    h.isPlayerBatting = [live] {
+        InGamecontroller* c = live();
+        return c && c->isPlayerBatting;
+    };
+    h.isSpinBowler = [] {
+        BowlerScript* bowler = BowlerScript::SharedInstance();
+        return bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER;
+    };
+    h.isBatAndBallMode = [live] {
+        InGamecontroller* c = live();
+        return !c || c->isBattingBowling;
+    };
+    h.isBackview = [] {
+        GameManager* m = GameManager::SharedInstance();
+        return m && m->isBackview;
+    };
+    h.isFunMode = [] {
+        GameManager* m = GameManager::SharedInstance();
+        return m && m->isFunMode;
+    };
+    h.groundName = [] {
+        GameManager* m = GameManager::SharedInstance();
+        if (!m) return std::string();
+        const int index = m->isPlayingTournament ? m->TourGroundIndex : m->GroundIndex;
+        return m->GROUND[static_cast<std::size_t>(
+            std::clamp(index, 0, static_cast<int>(m->GROUND.size()) - 1))];
+    };
+    h.batsman = [] {
+        BatsmanScript* batsman = BatsmanScript::SharedInstance();
+        return batsman ? &batsman->gameObject() : nullptr;
+    };
+    h.fireworks = [live] {
+        InGamecontroller* c = live();
+        return c ? c->newFireWorksEffect : nullptr;
+    };
+    // The fielder holding the ball and the keeper's side for a stumping come with the
+    // fielders and the keeper; until then the director takes them as "no".
+}
+
+void InGamecontroller::start() {
+    clearSharedInstance();
+    if (started_) return;
+    started_ = true;
+    StartMatch();
+    publishState();
+}
+
+void InGamecontroller::update() {
+    const double now = engine().time.realtimeSinceStartup;
+    if (now < nextWatchdog_) return;
+    nextWatchdog_ = now + kWatchdogPeriod;
+    watchdog();
+}
+
+void InGamecontroller::watchdog() {
+    GameManager* m = manager();
+    if (!m) return;
+    if (m->TimeScale == 1.0f && engine().time.timeScale == 0.0f) {
+        m->setTimeScale(1.0f);
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    }
+}
+
+void InGamecontroller::onDestroy() {
+    // Only the match's one live controller saves: a second copy going leaves the match
+    // alone. This one is already marked destroyed, so the search skips it.
+    if (!world().findObjectOfType<InGamecontroller>(true)) {
+        SaveIngameMatchPrefs();
+        clearSharedInstance();
+    }
+    if (CameraManager* camera = CameraManager::SharedInstance()) camera->hooks = {};
+    MySound::matchControllerObject = nullptr;
+}
+
+void InGamecontroller::OnApplicationQuit() {
+    SaveIngameMatchPrefs();
+    GameManager* m = manager();
+    if (m) m->SaveInGameData();
+    if (m && m->isPlayingTournament) prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+    prefs().flush();
+}
+
+// ---- The state switch.
+
+void InGamecontroller::setCurrentInGameStateTo(INGAME_STATES state) {
+    // In hit and score a repeated switch is a no-op, unless a saved attempt is resumed.
+    if (state == currentState)
+        if (GameManager* m = manager(); m && m->isFunMode && !m->IngameFlag) return;
+    currentState = state;
+    if (isValueOnly(state)) {
+        publishState();
+        return;
+    }
+    if (state == INGAME_STATES::NONE) {
+        _currentState = {};
+        publishState();
+        return;
+    }
+    bindHandler(state);
+    publishState();
+    runEntryActions(state);
+}
+
+void InGamecontroller::setCurrentInGameStateAfter(INGAME_STATES state, float sec) {
+    stopCoroutine = false;
+    startRoutine(setCurrentInGameStateAfterDelay(state, sec));
+}
+
+engine::Routine InGamecontroller::setCurrentInGameStateAfterDelay(INGAME_STATES state, float sec) {
+    co_await engine::wait(sec);
+    if (!stopCoroutine) setCurrentInGameStateTo(state);
+}
+
+void InGamecontroller::stopControllerTimers() {
+    stopCoroutine = true;
+    stopAllRoutines(); // the watchdog is not a routine: it keeps watching
+}
+
+void InGamecontroller::bindHandler(INGAME_STATES state) {
+    using S = INGAME_STATES;
+    void (InGamecontroller::*handler)() = nullptr;
+    switch (state) {
+    case S::SAVEDATA_GAMEMODE:
+        handler = &InGamecontroller::SaveData_GameModeState;
+        break;
+    case S::SHOW_ENTIRE_GROUND_VIEW:
+        handler = &InGamecontroller::showEntireGroundView;
+        break;
+    case S::SHOW_PITCH:
+        handler = &InGamecontroller::showPitch;
+        break;
+    case S::TOSS_SCREEN:
+        handler = &InGamecontroller::TossScreen;
+        break;
+    case S::TOSS_RESULT:
+        handler = &InGamecontroller::TossResult;
+        break;
+    case S::SET_GAMEPLAY:
+        handler = &InGamecontroller::setGamePlay;
+        break;
+    case S::SET_BALL_CURSOR:
+        handler = &InGamecontroller::setBallCursor;
+        break;
+    case S::SET_BOWLING_SPEED:
+        handler = &InGamecontroller::setBowlingSpeed;
+        break;
+    case S::SET_SPIN_DIR:
+        handler = &InGamecontroller::setSpinDirection;
+        break;
+    case S::READY_TO_PLAY:
+        handler = &InGamecontroller::readyToPlay;
+        break;
+    case S::START_BOWLING:
+        handler = &InGamecontroller::startBowling;
+        break;
+    case S::BATSMAN_EXIT_GROUND:
+        handler = &InGamecontroller::ExitGround;
+        break;
+    case S::BATSMAN_ENTERING_GROUND:
+        handler = &InGamecontroller::EnteringGroundState;
+        break;
+    case S::TARGET_SCREEN:
+        handler = &InGamecontroller::TargetScreeen;
+        break;
+    case S::BOWLER_RETURN_BACK:
+        handler = &InGamecontroller::bowlerReturnBack;
+        break;
+    case S::BOWLER_SELECT_SCREEN:
+        handler = &InGamecontroller::bowlerSelectScreen;
+        break;
+    case S::BATSMAN_SELECT_SCREEN:
+        handler = &InGamecontroller::batsmanSelectScreen;
+        break;
+    case S::START_BATSMAN_SELECT_SCREEN:
+        handler = &InGamecontroller::startBatsMenSelectScreen;
+        break;
+    case S::INNING_END:
+        handler = &InGamecontroller::inningEnd;
+        break;
+    case S::MATCH_END:
+        handler = &InGamecontroller::matchEnd;
+        break;
+    case S::SET_FUN_MODE:
+        handler = &InGamecontroller::SetFunMode;
+        break;
+    case S::RESET_FUN_MODE:
+        handler = &InGamecontroller::resetFunMode;
+        break;
+    default:
+        break; // the umpire's decision and the states nothing enters: no handler
+    }
+    if (handler)
+        _currentState = [this, handler] { (this->*handler)(); };
+    else
+        _currentState = {};
+}
+
+void InGamecontroller::runEntryActions(INGAME_STATES state) {
+    using S = INGAME_STATES;
+    switch (state) {
+    case S::SAVEDATA_GAMEMODE:
+        clearSharedInstance();
+        enterSaveDataGameMode();
+        break;
+    case S::SHOW_ENTIRE_GROUND_VIEW:
+        clearSharedInstance();
+        enterShowEntireGroundView();
+        break;
+    case S::TOSS_SCREEN:
+        enterTossScreen();
+        break;
+    case S::TOSS_RESULT:
+        enterTossResult();
+        break;
+    case S::TARGET_SCREEN:
+        enterTargetScreen();
+        break;
+    case S::SET_FUN_MODE:
+        clearSharedInstance();
+        enterSetFunMode();
+        break;
+    case S::RESET_FUN_MODE:
+        clearSharedInstance();
+        enterResetFunMode();
+        break;
+    case S::SHOW_PITCH:
+        enterShowPitch();
+        break;
+    case S::SET_GAMEPLAY:
+        enterSetGamePlay();
+        break;
+    case S::SET_SPIN_DIR:
+        enterSetSpinDir();
+        break;
+    case S::START_BOWLING:
+        enterStartBowling();
+        break;
+    case S::UMPIRE_DECISION:
+        enterUmpireDecision();
+        break;
+    case S::BATSMAN_EXIT_GROUND:
+        enterBatsmanExitGround();
+        break;
+    case S::BATSMAN_ENTERING_GROUND:
+        enterBatsmanEnteringGround();
+        break;
+    case S::BOWLER_RETURN_BACK:
+        enterBowlerReturnBack();
+        break;
+    case S::START_BATSMAN_SELECT_SCREEN:
+        enterStartBatsmanSelectScreen();
+        break;
+    case S::INNING_END:
+        enterInningEnd();
+        break;
+    case S::MATCH_END:
+        enterMatchEnd();
+        break;
+    default:
+        break; // only the handler
+    }
+}
+
+// ---- The GUI pass.
+
+void InGamecontroller::UpdateState() {
+    prefs().flush();
+    // A copy: the handler may switch the state, which rebinds _currentState under it.
+    if (CurrentState handler = _currentState) handler();
+    if (isDisplayHud) {
+        DisplayCoins();
+        DisplayHUD();
+        if (GameManager* m = manager()) m->GetBatIcon();
+        if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->BatsManOnGUI();
+    }
+    // The banners' BannersGUI() (outside hit and score) and the effects' EffectsGUI() draw
+    // here, and the achievement plate's AchievementsGUI() after them, once those overlays
+    // exist.
+}
+
+void InGamecontroller::publishState() {
+    engine::StateLog& log = engine().stateLog;
+    log.publish("ingame", ingameStateName(currentState));
+    log.publish("runs", CurrentMatchRuns);
+    log.publish("wickets", WicketCount);
+    log.publish("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
+    log.publish("target", TargetRuns);
+}
+
+// ---- The player reset.
+
+void InGamecontroller::resetPlayers() {
+    // The runner's StartRunner() runs here once the runner exists.
+    if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->StartBowler();
+    // The fielders' shared fieldingActivated is cleared here once fielders exist.
+    FielderIndexPrev = -1;
+    spawnFielders();
+    if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->StartBatsMan();
+    // The keeper's StartWicketKeeper() and the umpire's UmpireStart() run here once they
+    // exist.
+}
+
+void InGamecontroller::ActivateBatsMen() {
+    if (playerBatsMan_RH) playerBatsMan_RH->setActive(isPlayerBatting);
+    if (OpponentBatsMan_RH) OpponentBatsMan_RH->setActive(!isPlayerBatting);
+    // The striker is the script on the rig now shown.
+    SharedInstanceCache<BatsmanScript>::reset();
+    resetPlayers();
+}
+
+void InGamecontroller::Init() {
+    isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    TotalOversToPlay = prefs().getInt(DataPrefix + "TotalOversToPlay");
+}
+
+void InGamecontroller::setTeamTextures() {
+    Init();
+    GameManager* m = manager();
+    if (!m) return;
+    engine::Resources& res = engine().resources;
+    auto teamName = [m](int index) {
+        return m->TEAMS[static_cast<std::size_t>(
+            std::clamp(index, 0, static_cast<int>(m->TEAMS.size()) - 1))];
+    };
+    // The team's shirt and props pictures ("TEXTURES/CricketTeamTextures/Team/<team>" and
+    // ".../Props/<team>"), or their plain-colour stand-ins when the pictures are missing.
+    const content::KitMaterials player =
+        content::teamKitMaterials(res, teamName(m->playerTeamIndex));
+    const content::KitMaterials opponent =
+        content::teamKitMaterials(res, teamName(m->opponentTeamIndex));
+    auto retexture = [](const engine::MaterialPtr& material, const engine::TexturePtr& texture) {
+        if (material && texture) material->texture = texture;
+    };
+    retexture(playerMaterial, player.kit->texture);
+    retexture(playerPropsMaterial, player.props->texture);
+    retexture(opponentMaterial, opponent.kit->texture);
+    retexture(opponentPropsMaterial, opponent.props->texture);
+    if (playerPropsMaterial) retexture(PlayerhelmetPropsMaterial, playerPropsMaterial->texture);
+    if (opponentPropsMaterial)
+        retexture(OpponenthelmatePropsmaterial, opponentPropsMaterial->texture);
+    const content::KitMaterials& bowling = isPlayerBatting ? opponent : player;
+    const content::KitMaterials& batting = isPlayerBatting ? player : opponent;
+    retexture(fielderMaterial, bowling.kit->texture);
+    retexture(FielderPropsMaterial, bowling.props->texture);
+    retexture(RunnerMaterial, batting.kit->texture);
+    retexture(RunnerPropsMaterial, batting.props->texture);
+    if (RunnerPropsMaterial) retexture(RunnerHelmateMaterial, RunnerPropsMaterial->texture);
+    if (FielderPropsMaterial) retexture(WicketkeeperHelmateMaterial, FielderPropsMaterial->texture);
+}
+
+void InGamecontroller::resetGameStartVariables() {
+    if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->BowlerObject = nullptr;
+    if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
+        batsman->BatsmanObject = nullptr;
+        batsman->RunnerObject = nullptr;
+        batsman->isBatsManOut = false;
+    }
+    prefs().setInt(DataPrefix + "isBatsManOutSET", 0);
+
+    RunRate = 0.0f;
+    OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
+    FourHatrickCount = SixHatrickCount = Temp4sHattrik = Temp6sHattrik = 0;
+    CurrentMatchRuns = 0;
+    THE_DESOLATOR_overWicketCount = THE_WRECKING_BALL_overWicketCount = 0;
+    HatrickCount = TargetRuns = 0;
+    sixHitCount_POWER_HITTER = sixHitCount_ThunderBlade = 0;
+    fourHitCount_serialHitter = fourHitCount_BoundaryBlaster = 0;
+    Check_RAISE_TO_BAT = Check_QUICK_HITTER = Check_RUN_MACHINE = Check_MASTER_BLASTER = true;
+    BallsTypeList.clear();
+    WicketSequenceList.clear();
+    FourSequenceList.clear();
+    SixSequenceList.clear();
+    RunsSequenceList.clear();
+
+    GameManager* m = manager();
+    if (m) {
+        m->isMatchDraw = isMatchDraw;
+        m->isPlayerTeamWin = isPlayerTeamWin;
+        m->isPlayerBatting = isPlayerBatting;
+        m->isBattingOnly = isBattingOnly;
+        m->isBowlingOnly = isBowlingOnly;
+        m->isBattingBowling = isBattingBowling;
+        m->CurrentMatchRuns = CurrentMatchRuns;
+        m->TargetRuns = TargetRuns;
+    }
+
+    isStartPlayingFunMode = false;
+    showPlayerSelectScreenAtStart = true;
+    no_FunBallsPlayed = 0;
+
+    if (!m) return;
+    if (m->isFunMode) {
+        m->isBackview = true;
+        m->isButtonMode = true;
+        m->isJoyStickMode = false;
+        no_oldFunBallPlayed = prefs().getInt("no_oldFunBallPlayedSET");
+        no_oldMatchRuns = prefs().getInt("no_oldMatchRunsSET");
+        return;
+    }
+    m->isBackview = m->cameraCount != 0;
+    switch (m->controlCount) {
+    case 2:
+        m->isJoyStickMode = true;
+        m->isButtonMode = false;
+        break;
+    case 1:
+        m->isJoyStickMode = false;
+        m->isButtonMode = true;
+        break;
+    case 0: // swipe
+        m->isJoyStickMode = false;
+        m->isButtonMode = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void InGamecontroller::spawnFielders() {
+    // The fielders take the current layout's places here once the fielder component
+    // exists; until then they keep the places the scene gave them.
+}
+
+void InGamecontroller::ActivateNearFielder() {
+    // The chase goes to the fielder nearest the ball here once fielders exist.
+}
+
+void InGamecontroller::playCrowdMusic() {
+    MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &gameObject(), true);
+    MySound::setVolume(kCrowdVolume);
+}

@@ -1,0 +1,351 @@
+// The score of a match: the over accounting, the chase figures, when an innings and the
+// match end and who wins, the coins for a win, the lifetime wicket counters and the
+// match's resume keys. The actors change the score fields directly as things happen on
+// the field; the rules here turn that record into overs, innings and a result.
+#include "batting/batsman_script.h"
+#include "bowling/bowler_script.h"
+#include "framework/game_states.h"
+#include "match/ingame_controller.h"
+#include "platform/prefs/prefs.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// The coins for a win by difficulty (rows) and the run-rate band of the last innings.
+constexpr std::array<int, 9> kCoinsForWin = {75, 100, 125, 150, 175, 200, 300, 350, 400};
+
+// A batsman, when the rig has one, whose striker is out on this delivery.
+bool strikerIsOut(const BatsmanScript* batsman) {
+    if (!batsman) return false;
+    if (batsman->isBatsManOut) return true;
+    return batsman->BatsmanObject && batsman->BatsmanObject->isOut;
+}
+
+int asFlag(bool value) {
+    return value ? 1 : 0;
+}
+
+} // namespace
+
+// ---- Overs.
+
+void InGamecontroller::setOverDetails() {
+    BowlerScript* bowlerScript = BowlerScript::SharedInstance();
+    if (!bowlerScript || !bowlerScript->BowlerObject) return; // no over is being bowled
+    Player_Details& bowler = *bowlerScript->BowlerObject;
+    GameManager* gm = manager();
+    const bool funMode = gm && gm->isFunMode;
+
+    goodBallCnt = 0;
+    OverExtras = 0;
+    // Outside hit-and-score mode the achievement check (checkForAchievement) runs here
+    // once the achievements exist.
+
+    // Every run of the over, extras included, is charged to the bowler.
+    bowler.BowlerRuns =
+        bowlerScript->bowlerRunsAtStartOfOver + CurrentMatchRuns - RunsAtStartOfOver;
+
+    // The list is recounted on every call, so this may run any number of times per
+    // delivery; the over completes once, since completing it empties the list.
+    for (std::size_t i = 0; i < BallsTypeList.size(); ++i) {
+        if (BallsTypeList[i] != BALL_TYPE::GOOD_BALL) {
+            ++OverExtras;
+            continue;
+        }
+        ++goodBallCnt;
+        bowler.goodBallsThrown = goodBallCnt;
+        if (goodBallCnt < 6 || currentState == INGAME_STATES::BOWLER_RETURN_BACK) continue;
+
+        // Six legal balls: the over is done.
+        ++NoOfOversDone;
+        BallsTypeList.clear();
+        WicketSequenceList.clear();
+        FourSequenceList.clear();
+        SixSequenceList.clear();
+        RunsSequenceList.clear();
+        NoOfBallsThrown = 0;
+        goodBallCnt = 0;
+        if (gm) gm->OverChange = true;
+
+        if (CurrentMatchRuns == RunsAtStartOfOver) {
+            ++bowler.Maidens;
+            // The player's run of maidens; the maiden achievements unlock from it here
+            // once the achievements exist.
+            if (!isPlayerBatting) ++HatrickMaidenOvers;
+        } else {
+            HatrickMaidenOvers = 0;
+        }
+
+        HatrickCount = 0;
+        bowler.goodBallsThrown = 0;
+        bowler.OverCount += 1.0f;
+        if (gm && static_cast<int>(bowler.OverCount) >= gm->OverLimit)
+            bowler.isBowlerAvailable = false;
+
+        // The ends change with the over. A strike change still owed from the runs of the
+        // last ball and the change of ends cancel out, so the pending flag simply flips;
+        // the stance applies it. (Swapping at once after any completed run on the last
+        // ball would give the wrong striker after two runs off it.)
+        BatsmanScript* batsman = BatsmanScript::SharedInstance();
+        if (batsman) {
+            batsman->isStrikeChanged = !batsman->isStrikeChanged;
+            batsman->isLastBallRunComplete = false;
+        }
+
+        if (NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && !strikerIsOut(batsman) && gm) {
+            gm->selectBowler = true;
+            gm->stopAllCoroutine = true;
+            gm->stopAllRoutines();
+            if (funMode) {
+                gm->BowlerIndex = 0;
+                bowlerScript->SetBowlerDetailsObject();
+            } else {
+                GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
+                setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
+            }
+        }
+
+        if (currentState != INGAME_STATES::INNING_END) CheckGameStatus();
+        // The interstitial advert between overs shows here once adverts exist.
+        break; // the list is empty now
+    }
+
+    // Runs per six legal balls of the innings. With no legal ball bowled at all the last
+    // value stays.
+    const int legalBalls = goodBallCnt + 6 * NoOfOversDone;
+    if (legalBalls > 0)
+        RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(legalBalls) * 6.0f;
+    publishState(); // the overs as the state log shows them
+}
+
+void InGamecontroller::CalculateRequiredRunRate() {
+    runsRequireToWin = TargetRuns - CurrentMatchRuns;
+    ballsRemaining = (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt;
+}
+
+// ---- Innings and match.
+
+void InGamecontroller::CheckGameStatus() {
+    GameManager* gm = manager();
+    if (gm && gm->isFunMode) return;
+
+    // The NUKER achievement (the player bowls a side out for 10 to 20 runs) unlocks here
+    // once the achievements exist.
+
+    const bool oversDone = NoOfOversDone >= TotalOversToPlay;
+    const bool allOut = WicketCount >= 10;
+    if (isBattingBowling && !inningChange) {
+        if (oversDone || allOut) {
+            // The effects are cleared (effect NONE) here once the effects exist.
+            GameStates::SetCurrent_State_TO(GAME_STATE::INNINGS_END);
+            setCurrentInGameStateTo(INGAME_STATES::INNING_END);
+        }
+        return;
+    }
+    // A target below 1 has not been set yet, so nothing has been reached.
+    const bool targetReached = TargetRuns > 0 && CurrentMatchRuns >= TargetRuns;
+    if (oversDone || allOut || targetReached) CheckGameDecision();
+}
+
+void InGamecontroller::CheckGameDecision() {
+    if (MatchEnd) return; // decided already
+    MatchEnd = true;
+
+    const bool oversDone = NoOfOversDone >= TotalOversToPlay;
+    const bool allOut = WicketCount >= 10;
+    bool won = isPlayerTeamWin;
+    if (isPlayerBatting) {
+        if (CurrentMatchRuns >= TargetRuns && NoOfOversDone <= TotalOversToPlay &&
+            WicketCount <= 10)
+            won = true;
+        else if (CurrentMatchRuns < TargetRuns && (oversDone || allOut))
+            won = false;
+    } else if (CurrentMatchRuns < TargetRuns && (oversDone || allOut)) {
+        won = true;
+    }
+    // Level scores: nobody wins, and no coins are given for it.
+    isMatchDraw = CurrentMatchRuns == TargetRuns - 1;
+    if (isMatchDraw) won = false;
+    isPlayerTeamWin = won;
+    if (won) calculateCoinsEarned();
+
+    if (GameManager* gm = manager()) {
+        gm->isMatchDraw = isMatchDraw;
+        gm->isPlayerTeamWin = isPlayerTeamWin;
+        gm->isPlayerBatting = isPlayerBatting;
+        gm->isBattingOnly = isBattingOnly;
+        gm->isBowlingOnly = isBowlingOnly;
+        gm->isBattingBowling = isBattingBowling;
+        gm->CurrentMatchRuns = CurrentMatchRuns;
+        gm->TargetRuns = TargetRuns;
+        gm->WicketCount = WicketCount;
+        gm->CurrentCoinsEarned = CurrentCoinsEarned;
+        if (!isMatchDraw) {
+            gm->isWinSound = isPlayerTeamWin;
+            gm->isLoseSound = !isPlayerTeamWin;
+        }
+    }
+    if (!isMatchDraw)
+        MySound::playSound(isPlayerTeamWin ? SOUND_CLIP::YOU_WIN : SOUND_CLIP::YOU_LOST,
+                           &gameObject(), false);
+
+    GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
+    setCurrentInGameStateTo(INGAME_STATES::MATCH_END);
+}
+
+int InGamecontroller::coinsForWin(int difficulty, float runRate) {
+    const int band = runRate <= 5.0f ? 0 : (runRate <= 10.0f ? 1 : 2);
+    return kCoinsForWin[3 * std::clamp(difficulty, 0, 2) + band];
+}
+
+void InGamecontroller::calculateCoinsEarned() {
+    const int coins = coinsForWin(prefs().getInt("DifficultyIndex"), RunRate);
+    // The manager credits them and hands them back into CurrentCoinsEarned.
+    if (GameManager* gm = manager()) gm->updateTotalcoinsEarned(coins);
+}
+
+void InGamecontroller::SetInningEndVariables() {
+    engine::Prefs& store = prefs();
+    GameManager* gm = manager();
+
+    inningChange = true;
+    const std::string battingKey = DataPrefix + "isPlayerBatting";
+    isPlayerBatting = store.getInt(battingKey) != 1;
+    store.setInt(battingKey, asFlag(isPlayerBatting));
+
+    if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->BowlerObject = nullptr;
+    if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
+        batsman->BatsmanObject = nullptr;
+        batsman->RunnerObject = nullptr;
+        batsman->isBatsManOut = false;
+    }
+    resetPowerUps();
+    store.setInt(DataPrefix + "isBatsManOutSET", 0);
+
+    RunRate = 0.0f;
+    THE_DESOLATOR_overWicketCount = 0;
+    THE_WRECKING_BALL_overWicketCount = 0;
+    HatrickCount = 0;
+    FourHatrickCount = 0;
+    SixHatrickCount = 0;
+    Temp4sHattrik = 0;
+    Temp6sHattrik = 0;
+    sixHitCount_POWER_HITTER = 0;
+    sixHitCount_ThunderBlade = 0;
+    fourHitCount_serialHitter = 0;
+    fourHitCount_BoundaryBlaster = 0;
+    OverExtras = 0;
+    WicketCount = 0;
+    NoOfOversDone = 0;
+    TotalGameExtras = 0;
+    NoOfBallsThrown = 0;
+    goodBallCnt = 0;
+
+    TargetRuns = CurrentMatchRuns + 1;
+    BallsTypeList.clear();
+    WicketSequenceList.clear();
+    FourSequenceList.clear();
+    SixSequenceList.clear();
+    RunsSequenceList.clear();
+    CurrentMatchRuns = 0;
+
+    isLeftSideBowler = true;
+    setTeamTextures();
+    ActivateBatsMen();
+    isStartPlayingFunMode = false;
+    isDisplayHud = false;
+    Check_RAISE_TO_BAT = true;
+    Check_QUICK_HITTER = true;
+    Check_RUN_MACHINE = true;
+    Check_MASTER_BLASTER = true;
+    if (gm) {
+        gm->selectBatsman = true;
+        gm->isBackview = isPlayerBatting && gm->cameraCount != 0;
+    }
+
+    showBowlingTutorial = store.getInt("showBowlingTutorial") == 0;
+    showBattingtutorial = store.getInt("showBattingtutorial") == 0;
+    showFunModeTutorial = store.getInt("showFunModeTutorial") == 0;
+    setCurrentInGameStateTo(INGAME_STATES::START_BATSMAN_SELECT_SCREEN);
+}
+
+// ---- Lifetime counters.
+
+void InGamecontroller::updateTournamentWicketCount() {
+    GameManager* gm = manager();
+    if (!gm || !gm->isPlayingTournament || isPlayerBatting) return;
+    engine::Prefs& store = prefs();
+    store.setInt("TournamentWicketCount", store.getInt("TournamentWicketCount") + 1);
+    TournamentWicketCount = store.getInt("TournamentWicketCount");
+}
+
+void InGamecontroller::updateTotalWicketCount() {
+    if (isPlayerBatting) return;
+    engine::Prefs& store = prefs();
+    store.setInt("TotalWicketCount", store.getInt("TotalWicketCount") + 1);
+    TotalWicketCount = store.getInt("TotalWicketCount");
+}
+
+// ---- The resume keys.
+
+void InGamecontroller::SaveIngameMatchPrefs() {
+    BowlerScript* bowler = BowlerScript::SharedInstance();
+    // The achievement plate joins this check once it exists.
+    if (bowler && bowler->BowlerObject && manager() && BatsmanScript::SharedInstance())
+        setOverDetails();
+
+    engine::Prefs& store = prefs();
+    const std::string slot = store.getString("DataPrefix");
+    const auto setInt = [&](const char* name, int value) { store.setInt(slot + name, value); };
+
+    setInt("isPlayerBattingSET", asFlag(isPlayerBatting));
+    setInt("TotalOversToPlay", TotalOversToPlay);
+    setInt("TotalOversToPlaySET", TotalOversToPlay);
+
+    setInt("CurrentMatchRuns", CurrentMatchRuns);
+    setInt("CurrentMatchRunsSET", CurrentMatchRuns);
+    setInt("TargetRuns", TargetRuns);
+    setInt("TargetRunsSET", TargetRuns);
+    setInt("WicketCount", WicketCount);
+    setInt("WicketCountSET", WicketCount);
+    setInt("TotalWicketCountSET", TotalWicketCount);
+    setInt("TotalGameExtras", TotalGameExtras);
+    setInt("NoOfOversDone", NoOfOversDone);
+    setInt("goodBallCnt", goodBallCnt);
+    setInt("NoOfBallsThrown", NoOfBallsThrown);
+    setInt("OverExtras", OverExtras);
+    setInt("inningChange", asFlag(inningChange));
+    store.setFloat(slot + "RunRate", RunRate);
+    setInt("runsRequireToWin", runsRequireToWin);
+    setInt("ballsRemaining", ballsRemaining);
+
+    // The over so far, one key per delivery. The key's text is what the saved matches
+    // have always used, property-like name included.
+    for (std::size_t i = 0; i < BallsTypeList.size(); ++i)
+        store.setInt(slot + "BallsTypeList.ToString()" + std::to_string(i),
+                     static_cast<int>(BallsTypeList[i]));
+    setInt("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
+
+    setInt("TotalGameExtrasSET", TotalGameExtras);
+    setInt("NoOfOversDoneSET", NoOfOversDone);
+    setInt("goodBallCntSET", goodBallCnt);
+    setInt("NoOfBallsThrownSET", NoOfBallsThrown);
+    setInt("OverExtrasSET", OverExtras);
+    store.setFloat(slot + "RunRateSET", RunRate);
+
+    setInt("isBattingOnlySET", asFlag(isBattingOnly));
+    setInt("isBowlingOnlySET", asFlag(isBowlingOnly));
+    setInt("isBattingBowlingSET", asFlag(isBattingBowling));
+
+    if (slot == "H" && store.getInt("isFunModeSET") == 1) {
+        store.setInt("FunModeCurrentMatchRunsSET", CurrentMatchRuns);
+        store.setInt("no_FunBallsPlayedSET", no_FunBallsPlayed);
+        store.setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
+        store.setInt("no_oldMatchRunsSET", no_oldMatchRuns);
+    }
+}

@@ -1,0 +1,365 @@
+// The screens that show a match's score: the innings break, the result and the
+// scorecard opened from the pause menu; and what a finished or abandoned match adds to
+// the player's lifetime runs and coins.
+#include "framework/game_states.h"
+#include "framework/gui.h"
+#include "match/ingame_controller.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr int kStarRuns = 5000; // a star for every lifetime total past this
+
+IMAGE_TYPE flagOf(int teamIndex) {
+    return imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, std::clamp(teamIndex, 0, kTeamCount - 1));
+}
+
+int teamSlot(int teamIndex) {
+    return std::clamp(teamIndex, 0, kTeamCount - 1);
+}
+
+// One decimal, as the run rates show.
+std::string oneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// A float as plain text: 1.3 stays "1.3", 2 is "2".
+std::string plainFloat(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+// Runs per over of the match; no overs to play gives 0 rather than a division by zero.
+float perOver(int runs, int overs) {
+    return overs > 0 ? static_cast<float>(runs) / static_cast<float>(overs) : 0.0f;
+}
+
+// The score as the screens show it: the live innings while the match scene is up, else
+// the copies the match left in the manager.
+struct Score {
+    int runs = 0;
+    int wickets = 0;
+    int oversDone = 0;
+    int ballsOfOver = 0;
+    int oversToPlay = 0;
+    int extras = 0;
+};
+
+Score currentScore(const GameManager& gm, engine::Prefs& store) {
+    Score score;
+    if (const InGamecontroller* match = InGamecontroller::SharedInstance()) {
+        score.runs = match->CurrentMatchRuns;
+        score.wickets = match->WicketCount;
+        score.oversDone = match->NoOfOversDone;
+        score.ballsOfOver = match->goodBallCnt;
+        score.oversToPlay = match->TotalOversToPlay;
+        score.extras = match->TotalGameExtras;
+        return score;
+    }
+    score.runs = gm.CurrentMatchRuns;
+    score.wickets = gm.WicketCount;
+    score.oversToPlay = store.getInt(gm.DataPrefix + "TotalOversToPlay");
+    return score;
+}
+
+// The frame a screen was last drawn in. A screen that was not up in the previous frame
+// has been left (or a new run started), so its lists are built afresh.
+bool shownWithoutBreak(std::int64_t& lastFrame, std::int64_t frame) {
+    const bool continuing = frame == lastFrame || frame == lastFrame + 1;
+    lastFrame = frame;
+    return continuing;
+}
+
+std::int64_t inningsBreakFrame = -2;
+std::int64_t scoreBoardFrame = -2;
+
+} // namespace
+
+// ---- The innings break.
+
+void GameManager::InningsEnd() {
+    engine::Prefs& store = prefs();
+    // The back key carries on like next; it is taken now so nothing else answers it.
+    const bool backPressed = gui::isBackKeyPressed;
+    gui::isBackKeyPressed = false;
+
+    const bool playerBatted = store.getInt(DataPrefix + "isPlayerBatting") == 1;
+    const std::vector<Player_Details>& battingSide = playerBatted ? PlayerTeam : OpponentTeam;
+    const std::vector<Player_Details>& bowlingSide = playerBatted ? OpponentTeam : PlayerTeam;
+    const int battingTeam = teamSlot(playerBatted ? playerTeamIndex : opponentTeamIndex);
+    const int bowlingTeam = teamSlot(playerBatted ? opponentTeamIndex : playerTeamIndex);
+    const Score score = currentScore(*this, store);
+
+    if (!shownWithoutBreak(inningsBreakFrame, engine().time.frameCount) ||
+        playerSortedBattingTeamList.empty()) {
+        playerSortedBattingTeamList = battingSide;
+        std::sort(playerSortedBattingTeamList.begin(), playerSortedBattingTeamList.end(),
+                  scoredMoreRuns);
+        playerSortedBowlingTeamList.clear();
+        for (const Player_Details& player : bowlingSide)
+            if (player.BowlerBowlingType != BOWLER_TYPE::NONE)
+                playerSortedBowlingTeamList.push_back(player);
+        std::sort(playerSortedBowlingTeamList.begin(), playerSortedBowlingTeamList.end(),
+                  tookMoreWickets);
+    }
+
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(135, 83, 676, 462, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::DrawTexture(145, 150, 650, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
+
+    gui::Label(178, 91, 250, 45, TempTeamName[teamSlot(playerTeamIndex)], 18, kWhite,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(133, 85, 102, 70, flagOf(playerTeamIndex));
+    gui::Label(455, 90, 99, 68, "Vs", 35, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(473, 102, 250, 25, TempTeamName[teamSlot(opponentTeamIndex)], 18, kWhite,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(698, 82, 102, 70, flagOf(opponentTeamIndex));
+
+    gui::Label(350, 175, 253, 112, "END OF INNINGS", 26, kWhite, engine::TextAnchor::UpperLeft);
+    gui::DrawTexture(385, 207, 183, 7, IMAGE_TYPE::TOV_TEX_SETTINGS_TITLE_LINE);
+    const int ground =
+        std::clamp(isPlayingTournament ? TourGroundIndex : GroundIndex, 0, kGroundCount - 1);
+    gui::Label(162, 220, 570, 74,
+               std::to_string(score.oversToPlay) + " Overs Match At " + TempGroundName[ground], 19,
+               kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(148, 246, 650, 35,
+               "  " + TEAMS[battingTeam] + "  " + std::to_string(score.runs) + "/" +
+                   std::to_string(score.wickets) + " of  " + std::to_string(score.oversDone) + "." +
+                   std::to_string(score.ballsOfOver) + "  overs",
+               18, kWhite, engine::TextAnchor::UpperLeft);
+    // The innings' rate over the overs of the match, bowled or not.
+    gui::Label(165, 286, 400, 35, "R/R :  " + oneDecimal(perOver(score.runs, score.oversToPlay)),
+               14, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(363, 284, 100, 35, "R(B)", 14, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(742, 277, 100, 35, "W", 14, kWhite, engine::TextAnchor::UpperLeft);
+
+    gui::BeginGroup(153, 313, 750, 220);
+    for (int k = 0; k < 3; ++k) {
+        gui::DrawTexture(-56, static_cast<float>(k == 0 ? -2 : (k == 1 ? 32 : 67)), 344, 29,
+                         IMAGE_TYPE::TOV_TEX_ENDINNGS_PLAYER_STRIP);
+        gui::DrawTexture(338, static_cast<float>(k == 0 ? 0 : (k == 1 ? 34 : 69)), 300, 29,
+                         IMAGE_TYPE::TOV_TEX_ENDINNGS_PLAYER_STRIP);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float rowY = 5.0f + 33.0f * k;
+        if (k < static_cast<int>(playerSortedBattingTeamList.size())) {
+            const Player_Details& batsman = playerSortedBattingTeamList[k];
+            gui::Label(18, rowY, 200, 35, batsman.Name, 16, kWhite, engine::TextAnchor::UpperLeft);
+            gui::Label(210, rowY, 150, 35,
+                       std::to_string(batsman.BatsmanRuns) + "(" +
+                           std::to_string(batsman.BallsPlayed) + ")",
+                       16, kWhite, engine::TextAnchor::UpperLeft);
+        }
+        if (k < static_cast<int>(playerSortedBowlingTeamList.size())) {
+            const Player_Details& bowler = playerSortedBowlingTeamList[k];
+            gui::Label(370, rowY, 200, 35, bowler.Name, 16, kWhite, engine::TextAnchor::UpperLeft);
+            gui::Label(591, rowY, 150, 35, std::to_string(bowler.Wickets), 16, kWhite,
+                       engine::TextAnchor::UpperLeft);
+        }
+    }
+    gui::EndGroup();
+
+    const int needed = score.runs + 1;
+    gui::Label(156, 464, 400, 35,
+               TEAMS[bowlingTeam] + " Need " + std::to_string(needed) + " Runs to Win", 18, kWhite,
+               engine::TextAnchor::UpperLeft);
+    gui::Label(156, 499, 400, 35,
+               "Required R/R : " + oneDecimal(perOver(needed, score.oversToPlay)), 16, kWhite,
+               engine::TextAnchor::UpperLeft);
+
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (!(hotArea || face || backPressed)) return;
+    gui::isBackKeyPressed = false;
+    playerSortedBattingTeamList.clear();
+    playerSortedBowlingTeamList.clear();
+    if (InGamecontroller* match = InGamecontroller::SharedInstance())
+        match->SetInningEndVariables();
+}
+
+// ---- The result.
+
+void GameManager::GameDecision() {
+    gui::isBackKeyPressed = false;
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(158, 123, 606, 350,
+                     isMatchDraw       ? IMAGE_TYPE::TOV_TEX_DECISION_MATCH_TIE
+                     : isPlayerTeamWin ? IMAGE_TYPE::TOV_TEX_DECISION_WIN
+                                       : IMAGE_TYPE::TOV_TEX_DECISION_LOSE);
+
+    // The knock-out rounds past the semi-final show no margin.
+    const bool showMargin =
+        !isMatchDraw && !(isPlayingTournament && playerTournamentRoundIndex > 3);
+    if (showMargin) {
+        const std::string wicketsLeft = std::to_string(10 - WicketCount) + " Wickets";
+        const std::string runsShort = std::to_string(TargetRuns - CurrentMatchRuns - 1) + " Runs";
+        std::string margin;
+        if (isPlayerTeamWin)
+            margin = isPlayerBatting ? "... By " + wicketsLeft : "... By " + runsShort;
+        else
+            margin = isPlayerBatting ? "... BY " + runsShort : "... By " + wicketsLeft;
+        gui::Label(325, 565, 300, 55, margin, 30, kWhite, engine::TextAnchor::LowerCenter);
+    }
+    // The analytics event YOU_WIN / YOU_LOSE is logged here on every pass once analytics
+    // exist.
+
+    if (TournamentLoseFlag) {
+        Tournament_Lose_PopUp();
+        return;
+    }
+    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
+                                  IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
+    if (!(hotArea || face)) return;
+
+    GetTotalRuns();
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) {
+        MySound::StopSound(SOUND_CLIP::YOU_WIN, &match->gameObject());
+        MySound::StopSound(SOUND_CLIP::YOU_LOST, &match->gameObject());
+    }
+    isWinSound = false;
+    isLoseSound = false;
+    // The interstitial advert shows here once adverts exist.
+    if (isBattingBowling && isPlayingTournament) {
+        TournamentMatchEnd();
+    } else {
+        GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+        world().loadScene("MainMenu");
+    }
+    // The score goes to the leaderboard here once the leaderboard exists.
+}
+
+// ---- The scorecard.
+
+void GameManager::ScoreBoard() {
+    engine::Prefs& store = prefs();
+    const bool playerBats = store.getInt(DataPrefix + "isPlayerBatting") == 1;
+    if (!shownWithoutBreak(scoreBoardFrame, engine().time.frameCount) || TempBattingTeam.empty()) {
+        TempBattingTeam = playerBats ? PlayerTeam : OpponentTeam;
+        TempBowlingTeam = playerBats ? OpponentTeam : PlayerTeam;
+    }
+    const bool batting = battingScoreBoard;
+    const int shownTeam = teamSlot((batting == playerBats) ? playerTeamIndex : opponentTeamIndex);
+    const Score score = currentScore(*this, store);
+
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(15, 32, 930, 546, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::DrawTexture(18, 38, 102, 70, flagOf(shownTeam));
+    gui::Label(120, 51, 260, 40, TEAMS[shownTeam], 22, kWhite, engine::TextAnchor::MiddleLeft);
+    gui::DrawTexture(32, 110, 900, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
+
+    const auto cell = [](float x, float y, float w, const std::string& text) {
+        gui::Label(x, y, w, 43, text, 18, kWhite, engine::TextAnchor::UpperLeft);
+    };
+    if (batting) {
+        gui::DrawTexture(710, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_R_TEXT);
+        gui::DrawTexture(800, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_B_TEXT);
+        const int rows = std::min<int>(11, static_cast<int>(TempBattingTeam.size()));
+        for (int i = 0; i < rows; ++i) {
+            const Player_Details& player = TempBattingTeam[i];
+            gui::DrawTexture(30, 121.0f + 37 * i, 904, 35,
+                             IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
+            const float rowY = 127.0f + 37 * i;
+            cell(100, rowY, 246, player.Name);
+            cell(462, rowY, 221, player.outStatus);
+            cell(720, rowY, 221, std::to_string(player.BatsmanRuns));
+            cell(805, rowY, 221, std::to_string(player.BallsPlayed));
+        }
+    } else {
+        gui::DrawTexture(530, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_O_TEXT);
+        gui::DrawTexture(614, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_R_TEXT);
+        gui::DrawTexture(712, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_M_TEXT);
+        gui::DrawTexture(803, 77, 28, 28, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_W_TEXT);
+        const int rows = std::min<int>(11, static_cast<int>(TempBowlingTeam.size()));
+        for (int i = 0; i < rows; ++i) {
+            const Player_Details& player = TempBowlingTeam[i];
+            gui::DrawTexture(30, 118.0f + 37 * i, 904, 35,
+                             IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
+            const float rowY = 124.0f + 37 * i;
+            cell(100, rowY, 246, player.Name);
+            cell(535, rowY, 121, plainFloat(player.displayedOvers()));
+            cell(624, rowY, 121, std::to_string(player.BowlerRuns));
+            cell(718, rowY, 121, std::to_string(player.Maidens));
+            cell(810, rowY, 121, std::to_string(player.Wickets));
+        }
+    }
+    if (gui::Button(821, 584, 131, 47, IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_NORMAL,
+                    IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_ACTIVE, false, nullptr, ""))
+        battingScoreBoard = !battingScoreBoard;
+    gui::Label(832, 594, 125, 25, batting ? "Bowling" : "Batting", 22, kBlack,
+               engine::TextAnchor::UpperLeft);
+
+    gui::DrawTexture(80, 550, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_EXTRA_TEXT);
+    gui::Label(180, 545, 100, 40, std::string(" ").append(std::to_string(score.extras)), 28, kWhite,
+               engine::TextAnchor::UpperLeft);
+    gui::DrawTexture(485, 550, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_OVERS_TEXT);
+    gui::Label(585, 545, 400, 100,
+               std::string(" ").append(std::to_string(score.oversDone)) + "." +
+                   std::to_string(score.ballsOfOver) + "(" + std::to_string(score.oversToPlay) +
+                   ")",
+               28, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(760, 545, 400, 100,
+               std::string(" ").append(std::to_string(score.runs)) + "/" +
+                   std::to_string(score.wickets),
+               28, newGameFontColor, engine::TextAnchor::UpperLeft);
+
+    const bool backPressed = gui::isBackKeyPressed;
+    if (!(CommonBackButton() || backPressed)) return;
+    gui::isBackKeyPressed = false;
+    TempBattingTeam.clear();
+    TempBowlingTeam.clear();
+    GameStates::SetCurrent_State_TO(GAME_STATE::PAUSE_MENU);
+}
+
+// ---- Lifetime runs and coins.
+
+void GameManager::GetTotalRuns() {
+    if (isBattingOnly)
+        Total_Runs += CurrentMatchRuns;
+    else if (isBattingBowling)
+        // The player's own innings: the chase when he batted second, else the first
+        // innings, which the target is one more than.
+        Total_Runs += isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
+    prefs().setInt("Total_Runs", Total_Runs);
+    if (Total_Runs > kStarRuns) ++StarCount;
+}
+
+void GameManager::GetTotal_Runs_InGame() {
+    engine::Prefs& store = prefs();
+    if (DataPrefix == "H" && store.getInt("isFunModeSET") == 1) {
+        Total_Runs += store.getInt("FunModeCurrentMatchRunsSET");
+    } else {
+        isBowlingOnly = store.getInt(DataPrefix + "isBowlingOnlySET") == 1;
+        isBattingOnly = store.getInt(DataPrefix + "isBattingOnlySET") == 1;
+        isBattingBowling = store.getInt(DataPrefix + "isBattingBowlingSET") == 1;
+        const bool playerBatting =
+            isBattingBowling && store.getInt(DataPrefix + "isPlayerBattingSET") == 1;
+        if (playerBatting) store.setInt(DataPrefix + "isPlayerBatting", 1);
+        if (isBattingOnly || playerBatting)
+            Total_Runs += store.getInt(DataPrefix + "CurrentMatchRunsSET");
+    }
+    store.setInt("Total_Runs", Total_Runs);
+}
+
+void GameManager::updateTotalcoinsEarned(int coins) {
+    engine::Prefs& store = prefs();
+    TotalCoinsEarned = store.getInt("TotalCoinsEarned") + coins;
+    store.setInt("TotalCoinsEarned", TotalCoinsEarned);
+    if (InGamecontroller* match = InGamecontroller::SharedInstance())
+        match->CurrentCoinsEarned = coins;
+}
