@@ -1,6 +1,8 @@
 #include "app/ingame_scene.h"
 
 #include "batting/batsman_script.h"
+#include "bowling/ball_indicator_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/match_cameras.h"
@@ -9,7 +11,9 @@
 #include "content/ingame/match_props.h"
 #include "content/stadium/stadium.h"
 #include "economy/store.h"
+#include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
@@ -17,6 +21,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
 #include "presentation/catch_sound.h"
+#include "presentation/effects.h"
 #include "shell/game_manager.h"
 #include "shell/squads.h"
 
@@ -101,7 +106,12 @@ void addActorScripts(World& world) {
             if (object->name == rig && !object->getComponent<BatsmanScript>())
                 object->addComponent<BatsmanScript>();
     if (GameObject* bowler = world.find("Bowler")) bowler->addComponent<BowlerScript>();
+    if (GameObject* umpire = world.find("Umpire")) umpire->addComponent<Umpire>();
+    addDeliverySetUp(world); // the pitching cursor, pace meter and spin arrow
+    if (GameObject* keeper = world.find("WicketKeeper")) keeper->addComponent<WicketKeeper>();
+    if (GameObject* ball = world.find("Ball")) ball->addComponent<BallScript>();
     world.createObject("Store").addComponent<Store>();
+    addMatchOverlays(world);
 }
 
 // Made last: the controller finds every other object of the scene when it wakes.

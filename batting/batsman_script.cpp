@@ -1,10 +1,16 @@
 #include "batting/batsman_script.h"
 
+#include "bowling/ball_script.h"
+#include "content/ingame/ingame_values.h"
+#include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "platform/animation/animation.h"
+#include "platform/app/engine.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "presentation/banners.h"
 #include "shell/game_manager.h"
 
 #include <array>
@@ -72,6 +78,7 @@ constexpr std::array<const char*, kBatsmanStateCount + 1> kStateNames{
 
 constexpr const char* kRightHandStanceTag = "RH_BatsMan_idle_Pos";
 constexpr const char* kLeftHandStanceTag = "LH_BatsMan_idle_Pos";
+constexpr const char* kStrokeColliderPrefix = "Collider - ";
 
 bool isFunMode() {
     const GameManager* manager = GameManager::SharedInstance();
@@ -109,6 +116,18 @@ bool matchKeepsBatsman(INGAME_STATES state) {
            state == INGAME_STATES::START_BATSMAN_SELECT_SCREEN;
 }
 
+// The clips after a stroke (and the runner's run-up) keep the stroke's handler: the
+// stroke's own handler schedules them and goes on switching its colliders off.
+bool keepsHandler(BATSMAN_STATES state) {
+    const auto v = static_cast<int>(state);
+    const bool strokeReturn = v >= static_cast<int>(BATSMAN_STATES::HOOK_RETURN) &&
+                              v <= static_cast<int>(BATSMAN_STATES::PULL_RETURN);
+    const bool bounceReturn = v >= static_cast<int>(BATSMAN_STATES::HOOK_BOUNCE_RETURN) &&
+                              v <= static_cast<int>(BATSMAN_STATES::UPPER_CUT_RETURN) &&
+                              (v - static_cast<int>(BATSMAN_STATES::HOOK_BOUNCE_RETURN)) % 2 == 0;
+    return strokeReturn || bounceReturn || state == BATSMAN_STATES::RUNNER_RUNUP;
+}
+
 } // namespace
 
 const char* batsmanStateName(BATSMAN_STATES state) {
@@ -116,6 +135,8 @@ const char* batsmanStateName(BATSMAN_STATES state) {
     if (index < 0 || index > kBatsmanStateCount) return "";
     return kStateNames[static_cast<std::size_t>(index)];
 }
+
+BatsmanScript::BatsmanScript() : idleAnimationSpeed(content::ingame::idleAnimationSpeed) {}
 
 void BatsmanScript::awake() {
     SharedInstanceCache<BatsmanScript>::reset();
@@ -136,14 +157,26 @@ void BatsmanScript::onDestroy() {
     SharedInstanceCache<BatsmanScript>::reset();
 }
 
+// The actors stand still while another screen (a selection, the pause menu) is up.
+void BatsmanScript::fixedUpdate() {
+    if (!_currentState || GameStates::currentState != GAME_STATE::INGAME) return;
+    // A copy: the handler may switch the state, which rebinds _currentState under it.
+    CurrentState handler = _currentState;
+    handler();
+    // The runner's own step runs here, after the striker's, once the runner exists.
+}
+
 void BatsmanScript::StartBatsMan() {
-    // The stroke colliders are looked up here once the strokes exist.
+    loadShotColliders();
     if (!JoystickControlObj) JoystickControlObj = world().find("Controllers_MJ");
     // The gesture reader (a SwipeControl on JoystickControlObj's joystick, multi-touch
     // off) is made here once the batting controls exist.
-    if (!gameObject().getComponent<engine::Animation>())
-        gameObject().addComponent<engine::Animation>();
-    // The banner is cleared here (BANNERS::NONE) once the banners exist.
+    if (!animation_Child) {
+        animation_Child = gameObject().getComponent<engine::Animation>();
+        if (!animation_Child) animation_Child = &gameObject().addComponent<engine::Animation>();
+    }
+    if (!animation_Parent) animation_Parent = animation_Child;
+    if (Banners* banners = Banners::SharedInstance()) banners->DisplayBanner(BANNERS::NONE);
 
     const InGamecontroller* match = InGamecontroller::SharedInstance();
     const INGAME_STATES matchState = match ? match->currentState : INGAME_STATES::NONE;
@@ -152,59 +185,188 @@ void BatsmanScript::StartBatsMan() {
         setCurrentStateTo(BATSMAN_STATES::BATSMAN_ENTER_GROUND_TYPE_1);
     else if (funMode || !matchKeepsBatsman(matchState))
         setCurrentStateTo(funMode ? BATSMAN_STATES::IDLE_TAP : BATSMAN_STATES::IDLE_STAND);
-    // The ball cursor is found here once the delivery set-up exists.
+    if (!BallCursor)
+        if (engine::GameObject* cursor = world().findWithTag("Ball_Cursor"))
+            BallCursor = &cursor->transform();
     currentRunIndex = -1;
 }
 
+void BatsmanScript::loadShotColliders() {
+    // Below this rig only: both rigs carry a set under the same names.
+    for (int i = 0; i < kBatsmanStateCount; ++i) {
+        const std::string name =
+            std::string(kStrokeColliderPrefix) + batsmanStateName(static_cast<BATSMAN_STATES>(i));
+        engine::Transform* found = transform().findDeep(name);
+        engine::GameObject* object = found ? &found->gameObject() : nullptr;
+        shotColliders[static_cast<std::size_t>(i)] = object;
+        if (object)
+            if (auto* collider = object->getComponent<engine::Collider>())
+                collider->setEnabled(false);
+    }
+}
+
+void BatsmanScript::disableShotCollidersOnIdle() {
+    for (engine::GameObject* object : shotColliders)
+        if (object)
+            if (auto* collider = object->getComponent<engine::Collider>())
+                collider->setEnabled(false);
+}
+
+void BatsmanScript::bindHandler(void (BatsmanScript::*handler)()) {
+    _currentState = [this, handler] { (this->*handler)(); };
+}
+
 void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
+    isShotButtonVisible = false;
+    queuesReverseShot = false;
+    setShotSpeed = false;
     currentState = state;
+    // A stroke's contact moves the ball to the bat point unless the computer's pick says
+    // otherwise.
+    if (BallScript* ball = BallScript::SharedInstance()) ball->isUsedBatPos = true;
     InGamecontroller* match = InGamecontroller::SharedInstance();
 
-    // The parts of each entry that place the batsman and keep the pair; the handlers,
-    // the runner's part and the stroke colliders come with the batting code.
     switch (state) {
     case BATSMAN_STATES::IDLE_TAP:
     case BATSMAN_STATES::IDLE_STAND_TO_TAP:
+        bindHandler(&BatsmanScript::idle);
         currentRunIndex = -1;
+        animationShotSpeed = idleAnimationSpeed;
         isBatsmanAtCreaseEndLine = true;
         insideCrease = true;
+        // The runner stands at his end here (RUNNER_STAND) once the runner exists.
+        isShotButtonVisible = true;
+        isAdjustPosition = false;
+        disableShotCollidersOnIdle();
         break;
     case BATSMAN_STATES::IDLE_STAND:
+        bindHandler(&BatsmanScript::idle);
+        animationShotSpeed = idleAnimationSpeed;
         if (isStrikeChanged && !isBatsManOut) StrikeChange();
         if (BatsmanObject) setBatsManType(BatsmanObject->batsManType);
         // Side-on at the crease, as the stance point is turned.
         if (batsManIdlePos) transform().setRotation(batsManIdlePos->transform().rotation());
+        disableShotCollidersOnIdle();
+        break;
+    case BATSMAN_STATES::DISSAPOINTMENT:
+        bindHandler(&BatsmanScript::dissapointMent);
+        animationShotSpeed = 1.0f;
+        if (BatsmanObject) setBatsManType(BatsmanObject->batsManType);
+        // The runner restarts here (StartRunner) once the runner exists.
+        break;
+    case BATSMAN_STATES::EXIT_GROUND:
+        bindHandler(&BatsmanScript::ExitGround);
+        animationShotSpeed = 1.0f;
+        // He walks off unmirrored, whatever his hand.
+        transform().setLocalScale({1, 1, 1});
+        if (match && match->ExitPosition) {
+            transform().setPosition(match->ExitPosition->transform().position());
+            transform().setRotation(match->ExitPosition->transform().rotation());
+        }
+        // The runner restarts here (StartRunner) once the runner exists.
+        if (GameManager* manager = GameManager::SharedInstance()) manager->selectBatsman = true;
         break;
     case BATSMAN_STATES::BATSMAN_ENTER_GROUND_TYPE_1:
     case BATSMAN_STATES::BATSMAN_ENTER_GROUND_TYPE_2:
+        bindHandler(&BatsmanScript::EnterGround);
         setBatsManDetailsObject();
         if (match && match->BatsManEnterPosition) {
             transform().setPosition(match->BatsManEnterPosition->transform().position());
             transform().setRotation(match->BatsManEnterPosition->transform().rotation());
         }
+        animationShotSpeed = 1.0f;
         // He walks in unmirrored, whatever his hand; the stance mirrors him again.
         transform().setLocalScale({1, 1, 1});
         // The on-screen joystick is hidden here once the batting controls exist.
         break;
+    case BATSMAN_STATES::CANCEL_RUN:
+        // A run can be called off only while running, which comes with the running
+        // between the creases; until then the call changes nothing and plays no clip.
+        return;
     default:
+        if (keepsHandler(state)) break;
+        // The strokes, the leave, running and the crease states bring their handlers
+        // with the batting controls; until then the batsman only plays their clips.
+        _currentState = {};
+        animationShotSpeed = 1.0f;
         break;
     }
+    playStateClip();
+}
 
-    // The state's clip from the controller's table, on the rig's own animation.
+// The state's clip from the controller's table, on the rig's own animation.
+void BatsmanScript::playStateClip() {
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!match) return;
-    const auto index = static_cast<std::size_t>(state);
+    const auto index = static_cast<std::size_t>(currentState);
     if (index >= match->BatsmanAnimationClips.size() || !match->BatsmanAnimationClips[index])
         return;
-    auto* animation = gameObject().getComponent<engine::Animation>();
-    if (!animation) animation = &gameObject().addComponent<engine::Animation>();
-    const std::string name = batsmanStateName(state);
-    engine::AnimationState* clip = animation->state(name);
-    if (!clip) clip = &animation->addClip(match->BatsmanAnimationClips[index], name);
-    if (isWaitingStance(state)) clip->setWrapMode(engine::WrapMode::Loop);
-    animation->stop();
-    clip->setSpeed(1.0f); // the stance and walk speeds come with the batting code
-    animation->defaultClip = name;
-    animation->crossFade(name);
+    if (!animation_Child) {
+        animation_Child = gameObject().getComponent<engine::Animation>();
+        if (!animation_Child) animation_Child = &gameObject().addComponent<engine::Animation>();
+    }
+    engine::Animation& animation = *animation_Child;
+    const std::string name = batsmanStateName(currentState);
+    engine::AnimationState* clip = animation.state(name);
+    if (!clip) clip = &animation.addClip(match->BatsmanAnimationClips[index], name);
+    if (isWaitingStance(currentState)) clip->setWrapMode(engine::WrapMode::Loop);
+    animation.stop();
+    clip->setSpeed(animationShotSpeed);
+    animation.defaultClip = name;
+    animation.crossFade(name);
+}
+
+bool BatsmanScript::stateClipFinished() const {
+    if (!animation_Child) return true;
+    const engine::AnimationState* clip = animation_Child->state(batsmanStateName(currentState));
+    return !clip || !animation_Child->isPlaying(clip->name());
+}
+
+void BatsmanScript::walkForward(float speed) {
+    const float step = speed * engine().time.fixedDeltaTime;
+    transform().setPosition(transform().position() + transform().forward() * step);
+}
+
+void BatsmanScript::idle() {
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    const GameManager* manager = GameManager::SharedInstance();
+    if (currentState == BATSMAN_STATES::IDLE_TAP) {
+        // Hit and score: once the player has started, every pitch view moves on by itself.
+        if (manager && manager->isFunMode && !isBatsManOut && match &&
+            match->currentState == INGAME_STATES::SHOW_PITCH && match->isStartPlayingFunMode &&
+            manager->moveOut < 0) {
+            setBatsManType(batsManType);
+            match->setCurrentInGameStateTo(INGAME_STATES::SET_GAMEPLAY);
+        }
+    }
+    if (currentState == BATSMAN_STATES::IDLE_TAP) {
+        if (match) match->AIRunDecision = false;
+        RunningRuns = 0;
+    }
+    if (currentState == BATSMAN_STATES::IDLE_STAND_TO_TAP && stateClipFinished())
+        setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
+    // The player's swipe or joystick stroke is read here once the batting controls exist.
+}
+
+void BatsmanScript::ExitGround() {
+    walkForward(kExitWalkSpeed);
+}
+
+void BatsmanScript::EnterGround() {
+    if (GameStates::currentState != GAME_STATE::BOWLER_SELECT_SCREEN) walkForward(kEnterWalkSpeed);
+    if (!stateClipFinished()) return;
+    // At the end of his walk the bowler of the next over is chosen, as the Next control
+    // would have done.
+    GameStates::SetCurrent_State_TO(GAME_STATE::BOWLER_SELECT_SCREEN);
+    if (InGamecontroller* match = InGamecontroller::SharedInstance();
+        match && match->currentState != INGAME_STATES::BOWLER_SELECT_SCREEN)
+        match->setCurrentInGameStateTo(INGAME_STATES::BOWLER_SELECT_SCREEN);
+}
+
+void BatsmanScript::dissapointMent() {
+    if (!stateClipFinished()) return;
+    if (InGamecontroller* match = InGamecontroller::SharedInstance())
+        match->setCurrentInGameStateTo(INGAME_STATES::BATSMAN_EXIT_GROUND);
 }
 
 void BatsmanScript::setBatsManDetailsObject() {

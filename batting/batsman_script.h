@@ -1,19 +1,24 @@
 #pragma once
 // The striker. One BatsmanScript sits on each of the two batsman rigs (the player's side
 // and the computer's); the match shows one rig, so the live instance is the one whose
-// rig is active. This part holds the pair at the crease (the striker's and the
-// non-striker's records), the stance and the state value; the strokes, running and the
-// walks come with the batting code.
+// rig is active. It keeps the pair at the crease (the striker's and the non-striker's
+// records), takes his stance, waits at the crease, and plays the walk off after a
+// wicket and the next batsman's walk in. Its state handler runs every physics step
+// while the match screen is up. The strokes, running and the crease triggers come with
+// the batting controls.
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"
 #include "shell/player_details.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
+class Animation;
 class GameObject;
-}
+class Transform;
+} // namespace engine
 
 enum class BATSMAN_STATES : std::int32_t {
     HOOK = 0,
@@ -79,34 +84,60 @@ const char* batsmanStateName(BATSMAN_STATES state);
 
 class BatsmanScript : public engine::Component {
   public:
+    BatsmanScript();
+
     static BatsmanScript* SharedInstance() { return SharedInstanceCache<BatsmanScript>::get(); }
 
+    // Walking speeds in units per second: the walk off, and the next batsman's walk in.
+    static constexpr float kExitWalkSpeed = 8.0f;
+    static constexpr float kEnterWalkSpeed = 7.0f;
+
+    // ---- Stance and animation.
+    engine::GameObject* batsManIdlePos = nullptr; // the stance point
     BATSMAN_STATES currentState = BATSMAN_STATES::NONE;
     BATSMAN_TYPE batsManType = BATSMAN_TYPE::RH_BATSMAN;
-    CurrentState _currentState;
+    CurrentState _currentState; // the state's handler, run every physics step
+    // The body clips key the rig's bones by their paths from the root, so both the
+    // child's and the parent's animation are the rig's own Animation.
+    engine::Animation* animation_Child = nullptr;
+    engine::Animation* animation_Parent = nullptr;
+    float animationShotSpeed = 0.0f; // the speed given to the state's clip
+    float idleAnimationSpeed;        // the stance clips' speed (the scene's value)
 
+    // ---- Strokes: the stroke colliders by state, "Collider - " + state name below the
+    // rig, switched off until a stroke times the ball.
+    std::array<engine::GameObject*, kBatsmanStateCount> shotColliders{};
+    bool isShotButtonVisible = false; // the stroke buttons are offered
+    bool queuesReverseShot = false;   // the current state is a stroke
+    bool setShotSpeed = false;        // the stroke clip is being timed
+    bool isAdjustPosition = false;    // the stroke drifts toward the ball's line
+
+    // ---- Running and the pair of batsmen.
+    int currentRunIndex = -1; // run position heading for; -1 at the crease
+    bool isBatsmanAtKeeperEnd = false;
+    bool isBatsManOut = false; // the striker is out on this delivery
     // The striker and the non-striker: records of the batting side's list in the game
     // manager (none until the openers are chosen).
     Player_Details* BatsmanObject = nullptr;
     Player_Details* RunnerObject = nullptr;
+    int RunningRuns = 0; // runs completed on this delivery
 
-    bool isBatsManOut = false;         // the striker is out on this delivery
-    int currentRunIndex = -1;          // run position heading for; -1 at the crease
-    int RunningRuns = 0;               // runs completed on this delivery
-    bool insideCrease = true;          // the striker is in his ground
-    bool isBatsmanAtKeeperEnd = false; //
-    bool isBatsmanAtCreaseEndLine = false;
-    bool runCancel = false;
-    bool isStrikeChanged = false;                     // the batsmen crossed an odd number of times
-    bool isLastBallRunComplete = false;               // a run was completed on the last delivery
-    engine::GameObject* batsManIdlePos = nullptr;     // the stance point
+    // ---- Controls.
     engine::GameObject* JoystickControlObj = nullptr; // "Controllers_MJ"
+    engine::Transform* BallCursor = nullptr;          // the pitching cursor, "Ball_Cursor"
+
+    // ---- Crease.
+    bool insideCrease = true;     // the striker is in his ground
+    bool isStrikeChanged = false; // the batsmen crossed an odd number of times
+    bool isBatsmanAtCreaseEndLine = false;
+    bool isLastBallRunComplete = false; // a run was completed on the last delivery
+    bool runCancel = false;
 
     // Stance and state for the next delivery: the walk-in while the match is bringing
     // the batsmen on, else the stance (the tapping stance in the hit-and-score mode).
     void StartBatsMan();
-    // Stores the state and plays its clip from the match controller's clip table
-    // (BatsmanAnimationClips) when there is one.
+    // Enters the state: its entry actions, its handler, and its clip from the match
+    // controller's clip table (BatsmanAnimationClips) at the state's speed.
     void setCurrentStateTo(BATSMAN_STATES state);
     // The pair at the crease from the game manager's BatsManIndex and RunnerIndex (only
     // the striker once a pair is set), then their out status, the striker's hand, and the
@@ -116,11 +147,33 @@ class BatsmanScript : public engine::Component {
     void setBatsManType(BATSMAN_TYPE type);
     // Swaps the striker's and non-striker's records.
     void StrikeChange();
-    // The batting controls; drawn in the match's GUI pass. Nothing yet.
+    // Finds this rig's stroke colliders and switches them off.
+    void loadShotColliders();
+    void disableShotCollidersOnIdle();
+    // The batting controls; drawn in the match's GUI pass. They come with the strokes.
     void BatsManOnGUI() {}
+
+    // ---- Handlers.
+    // At the crease: in the hit-and-score mode starts the delivery once the player has
+    // started; the tap-in clip hands over to the tapping stance.
+    void idle();
+    // The out batsman's walk off.
+    void ExitGround();
+    // The next batsman's walk in; at its end the bowler of the next over is chosen.
+    void EnterGround();
+    // The dismissed batsman's reaction; at its end he walks off.
+    void dissapointMent();
 
     void awake() override;
     void start() override;
     void onEnable() override;
     void onDestroy() override;
+    void fixedUpdate() override;
+
+  private:
+    void bindHandler(void (BatsmanScript::*handler)());
+    void playStateClip();
+    // The state's clip has played to its end (or there is none to wait for).
+    bool stateClipFinished() const;
+    void walkForward(float speed);
 };

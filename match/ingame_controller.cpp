@@ -5,13 +5,17 @@
 #include "batting/batsman_script.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
+#include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
+#include "match/umpire.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "presentation/banners.h"
 #include "presentation/camera_manager.h"
+#include "presentation/effects.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 
@@ -165,8 +169,12 @@ void InGamecontroller::installCameraHooks() {
         InGamecontroller* c = live();
         return c ? c->newFireWorksEffect : nullptr;
     };
-    // The fielder holding the ball and the keeper's side for a stumping come with the
-    // fielders and the keeper; until then the director takes them as "no".
+    // The fielder holding the ball comes with the fielders; until then the director takes
+    // it as "no".
+    h.stumpRightSide = [] {
+        const WicketKeeper* keeper = WicketKeeper::SharedInstance();
+        return keeper && keeper->stumpRightSide;
+    };
 }
 
 void InGamecontroller::start() {
@@ -405,9 +413,13 @@ void InGamecontroller::UpdateState() {
         if (GameManager* m = manager()) m->GetBatIcon();
         if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->BatsManOnGUI();
     }
-    // The banners' BannersGUI() (outside hit and score) and the effects' EffectsGUI() draw
-    // here, and the achievement plate's AchievementsGUI() after them, once those overlays
-    // exist.
+    GameManager* m = manager();
+    if (Banners* banners = Banners::SharedInstance();
+        banners && banners->showBanner && !(m && m->isFunMode))
+        banners->BannersGUI();
+    if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect)
+        effects->EffectsGUI();
+    // The achievement plate's AchievementsGUI() draws here once the achievements exist.
 }
 
 void InGamecontroller::publishState() {
@@ -428,8 +440,8 @@ void InGamecontroller::resetPlayers() {
     FielderIndexPrev = -1;
     spawnFielders();
     if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->StartBatsMan();
-    // The keeper's StartWicketKeeper() and the umpire's UmpireStart() run here once they
-    // exist.
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->StartWicketKeeper();
+    if (Umpire* umpire = Umpire::SharedInstance()) umpire->UmpireStart();
 }
 
 void InGamecontroller::ActivateBatsMen() {

@@ -2,11 +2,15 @@
 // it does on every GUI pass while the state lasts. The bowler's run-up, the ball, the
 // keeper, the umpire and the overlays move it on from the outside.
 #include "batting/batsman_script.h"
+#include "bowling/ball_indicator_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/match_props.h"
+#include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/app/engine.h"
 #include "platform/gui/gui_style.h"
@@ -16,7 +20,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "presentation/banners.h"
 #include "presentation/camera_manager.h"
+#include "presentation/effects.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 
@@ -121,7 +127,7 @@ void InGamecontroller::enterShowPitch() {
     GameManager* m = manager();
     waittoTap = 0;
     waittoChangeSide = 0;
-    // The ball's isHittedOnSlow is cleared here once the ball exists.
+    BallScript::isHittedOnSlow = false;
     showLaftButton = false;
     showStrokeButton = false;
 
@@ -136,11 +142,12 @@ void InGamecontroller::enterShowPitch() {
     isLaftButtonClicked = false;
     isDisplayHud = true;
 
-    // The delivery set-up's initCursorPos() runs here once the delivery set-up exists.
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance()) setUp->initCursorPos();
     CalculateRequiredRunRate();
     // Outside hit and score the batting joystick is recentred here once it exists.
-    // The ball's resetBallVariables() runs here (bowler and ball there, no ball released,
-    // useTranslate -1) once the ball exists.
+    if (BallScript* ball = BallScript::SharedInstance())
+        if (BowlerScript* b = bowler(); b && !b->releaseBall && ball->useTranslate == -1)
+            ball->resetBallVariables();
     if (isResetFreeHitFlag) isFreeHit = false;
     if (bowlerHasRecord()) setOverDetails(); // may complete the over: the bowler's choice
 
@@ -148,8 +155,14 @@ void InGamecontroller::enterShowPitch() {
     resetPlayers();
     CheckGameStatus(); // may end the innings or the match
     resetPowerUps();
-    // A no-ball still marked by the delivery set-up shows the free hit and the umpire's
-    // NO_BALL here once those exist.
+    // A no-ball the delivery did not settle: the free hit is owed and the umpire says so.
+    BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
+    if (setUp && setUp->isNoBall) {
+        if (Effects* effects = Effects::SharedInstance())
+            effects->DisplayEffect(EFFECTS::EFFECT_FREE_HITS);
+        if (Umpire* umpire = Umpire::SharedInstance())
+            umpire->setUmpireDecisionTo(UMPIRE_DECISION::NO_BALL);
+    }
     if (!funMode(m)) {
         if (BatsmanScript* b = batsman(); b && b->currentState != BATSMAN_STATES::IDLE_STAND)
             b->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND);
@@ -171,7 +184,8 @@ void InGamecontroller::enterSetGamePlay() {
         if (BatsmanScript* b = batsman(); b && b->currentState != BATSMAN_STATES::IDLE_TAP)
             b->setCurrentStateTo(BATSMAN_STATES::IDLE_STAND_TO_TAP);
     }
-    // The keeper goes to GET_READY here once the keeper exists.
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+        keeper->setCurrentStateTo(WICKET_KEEPER_STATES::GET_READY);
 }
 
 void InGamecontroller::enterSetSpinDir() {
@@ -202,13 +216,16 @@ void InGamecontroller::enterUmpireDecision() {
 void InGamecontroller::enterBatsmanExitGround() {
     GameManager* m = manager();
     if (m) m->isShow_Ipl_LiveScore = false;
-    // The ball is stopped here (setBallVelocitToZero) once the ball exists.
+    if (BallScript* ball = BallScript::SharedInstance()) ball->setBallVelocitToZero();
     setBatsman(BATSMAN_STATES::EXIT_GROUND);
     setCamera(CAMERA_TYPES::EXIT_GROUND_CAMERA);
     isDisplayHud = false;
     if (bowlerHasRecord()) setOverDetails();
-    // The duck effect (the out batsman's BatsmanRuns 0), else effect NONE, shows here once
-    // the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) {
+        const BatsmanScript* b = batsman();
+        const bool duck = b && b->BatsmanObject && b->BatsmanObject->BatsmanRuns == 0;
+        effects->DisplayEffect(duck ? EFFECTS::DUCK_ANIMATION : EFFECTS::NONE);
+    }
     if (m) m->setGameStateAfter(GAME_STATE::BATSMAN_SELECT_SCREEN, kNextBatsmanDelay);
     if (inningsOverAfterWicket(*this)) CheckGameStatus();
     playCrowdMusic();
@@ -235,17 +252,23 @@ void InGamecontroller::enterBatsmanEnteringGround() {
         MySound::playCommentary(SOUND_CLIP::COMMENTARY_INTRO, &b->gameObject(), false);
     isDisplayHud = false;
     showPlayerSelectScreenAtStart = false;
-    // The walk-in is the only thing moving: the bowler's figure (and the keeper's and the
-    // umpire's once they exist) do not start their clips by themselves.
+    // The walk-in is the only thing moving: the bowler's, the keeper's and the umpire's
+    // figures do not start their clips by themselves.
     if (BowlerScript* b = bowler())
         if (auto* animation = b->gameObject().getComponent<engine::Animation>())
             animation->playAutomatically = false;
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+        if (auto* animation = keeper->gameObject().getComponent<engine::Animation>())
+            animation->playAutomatically = false;
+    if (Umpire* umpire = Umpire::SharedInstance(); umpire && umpire->animaton)
+        umpire->animaton->playAutomatically = false;
 }
 
 void InGamecontroller::enterBowlerReturnBack() {
     if (BatsmanScript* b = batsman()) b->insideCrease = true;
     spawnFielders();
-    // The banner and the effect are cleared (NONE) here once the overlays exist.
+    if (Banners* banners = Banners::SharedInstance()) banners->DisplayBanner(BANNERS::NONE);
+    if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
     stopControllerTimers();
     setCurrentInGameStateTo(S::SHOW_PITCH);
     // After the pitch view's reset: the over's bookkeeping again, and the pair restarted.
@@ -261,7 +284,7 @@ void InGamecontroller::enterStartBatsmanSelectScreen() {
     destroyIfLive(w, TossOpponentCaptain);
     if (GameManager* m = manager()) m->selectBatsman = true;
     showPlayerSelectScreenAtStart = true;
-    // The effects' currentEffect is cleared (NONE) here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
     GameStates::SetCurrent_State_TO(GAME_STATE::START_BATSMAN_SELECT_SCREEN);
 }
 
@@ -273,8 +296,13 @@ void InGamecontroller::enterInningEnd() {
         m->stopAllRoutines();
     }
     setBatsman(BATSMAN_STATES::IDLE_STAND);
-    // The effect is cleared, the umpire signals IDLE and his timers stop here once the
-    // effects and the umpire exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
+    if (Umpire* umpire = Umpire::SharedInstance()) {
+        umpire->setUmpireDecisionTo(UMPIRE_DECISION::IDLE);
+        umpire->stopCoroutine = true;
+        umpire->stopAllRoutines(); // a delayed decision
+        umpire->cancelInvoke();    // and the signal's completion poll
+    }
 }
 
 void InGamecontroller::enterMatchEnd() {
@@ -284,15 +312,16 @@ void InGamecontroller::enterMatchEnd() {
         m->stopAllRoutines(); // a pending delayed top-level switch goes too
     }
     setBatsman(BATSMAN_STATES::IDLE_STAND);
-    // The effect is cleared (NONE) here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
 }
 
 // ---- Handlers.
 
 void InGamecontroller::showPitch() {
     GameManager* m = manager();
-    // In joystick mode the batting joystick shows here, and the effect is cleared, once
-    // they exist.
+    // In joystick mode the batting joystick shows here once the batting controls exist.
+    if (m && m->isJoyStickMode)
+        if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
     if (mainCameraAnimating()) return;
 
     ++waittoTap;
@@ -337,25 +366,24 @@ void InGamecontroller::setGamePlay() {
     setCurrentInGameStateTo(S::SET_BALL_CURSOR);
     if (funMode(manager())) {
         SaveIngameMatchPrefs();
-        // The effect is cleared (NONE) here once the effects exist.
+        if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
     }
 }
 
-// The three set-up steps. When the player bats, the computer bowler's choice of line and
-// length, pace and spin is drawn here by the delivery set-up once it exists; until then
-// each step passes straight on, one state per pass. When the player bowls, the delivery
-// set-up's setBallCursor(), setBowlingSpeed() and SetSpinDirection() take the player's
-// taps here and switch on when each step is done.
+// The three set-up steps: the computer's choice of line and length, pace and spin when the
+// player bats, the player's drag and taps when he bowls. Each step switches on by itself.
 void InGamecontroller::setBallCursor() {
-    if (isPlayerBatting) setCurrentInGameStateTo(S::SET_BOWLING_SPEED);
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance()) setUp->setBallCursor();
 }
 
 void InGamecontroller::setBowlingSpeed() {
-    if (isPlayerBatting) setCurrentInGameStateTo(S::SET_SPIN_DIR);
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance())
+        setUp->setBowlingSpeed();
 }
 
 void InGamecontroller::setSpinDirection() {
-    if (isPlayerBatting) setCurrentInGameStateTo(S::START_BOWLING);
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance())
+        setUp->SetSpinDirection();
 }
 
 void InGamecontroller::startBowling() {
@@ -396,7 +424,7 @@ void InGamecontroller::readyToPlay() {
 
 void InGamecontroller::EnteringGroundState() {
     if (!NextButton()) return;
-    // The banner is cleared (NONE) here once the banners exist.
+    if (Banners* banners = Banners::SharedInstance()) banners->DisplayBanner(BANNERS::NONE);
     if (GameManager* m = manager()) {
         m->stopAllCoroutine = true;
         m->stopAllRoutines();
@@ -408,7 +436,7 @@ void InGamecontroller::EnteringGroundState() {
 void InGamecontroller::ExitGround() {
     if (!NextButton()) return;
     setBatsman(BATSMAN_STATES::IDLE_STAND);
-    // The banner is cleared (NONE) here once the banners exist.
+    if (Banners* banners = Banners::SharedInstance()) banners->DisplayBanner(BANNERS::NONE);
     GameManager* m = manager();
     if (m) {
         m->selectBatsman = true;

@@ -2,6 +2,7 @@
 // the batting player, the bowling-side toggle for the bowling player, the two score
 // lines of hit and score, the coins a lofted shot costs, and the power-up bar.
 #include "batting/batsman_script.h"
+#include "bowling/ball_indicator_script.h"
 #include "bowling/bowler_script.h"
 #include "economy/store.h"
 #include "framework/gui.h"
@@ -72,10 +73,9 @@ void InGamecontroller::DisplayHUD() {
         gui::DrawTexture(kToggleX, kToggleY, 62, 62,
                          IMAGE_TYPE::RZ_BTN_INGAME_HUD_TAPTOREADY_NORMAL);
 
-    if (currentState != INGAME_STATES::UMPIRE_DECISION) {
-        // The delivery set-up's ball indicator (DisplayIndicator) is drawn here once the
-        // delivery set-up exists.
-    }
+    if (currentState != INGAME_STATES::UMPIRE_DECISION)
+        if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance())
+            setUp->DisplayIndicator();
 
     if (gm && gm->isFunMode) {
         gui::Label(630, 45, 500, 200,

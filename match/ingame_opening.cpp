@@ -8,8 +8,10 @@
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
 #include "content/stadium/stadium.h"
+#include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "presentation/camera_manager.h"
+#include "presentation/effects.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 
@@ -418,8 +421,11 @@ void InGamecontroller::enterSaveDataGameMode() {
         m->selectBowler = true;
         m->selectBatsman = true;
     }
-    // The keeper's, bowler's and umpire's clips stop playing by themselves here once
-    // those actors exist.
+    // The bowler's and umpire's clips stop playing by themselves here once those actors
+    // exist.
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+        if (auto* animation = keeper->gameObject().getComponent<engine::Animation>())
+            animation->playAutomatically = false;
 
     if (m && m->isPlayingTournament && prefs().getInt(DataPrefix + "CurrentMatchRuns") < 1 &&
         prefs().getInt(DataPrefix + "WicketCount") < 1) {
@@ -490,14 +496,15 @@ void InGamecontroller::enterTossScreen() {
     setTeamTextures();
     if (CameraManager* camera = CameraManager::SharedInstance())
         camera->setCurrentCameraTypeTo(CAMERA_TYPES::TOSS_CAMERA);
-    // The effects' currentEffect is set to NONE here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
 }
 
 void InGamecontroller::TossScreen() {
     gui::isBackKeyPressed = false;
-    // The effects' currentEffect goes to NONE and the umpire's currentDecision to IDLE here
-    // once those overlays and the umpire exist; the six commentary (COMMENTARY_SIX_ONE)
-    // stops here once commentary plays on its own source.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
+    // The six commentary (COMMENTARY_SIX_ONE) stops here once commentary plays on its own
+    // source.
+    if (Umpire* umpire = Umpire::SharedInstance()) umpire->currentDecision = UMPIRE_DECISION::IDLE;
     if (tossUmpireFinished(TossUmpireObject) || NextButton()) {
         TossCount = 0;
         setCurrentInGameStateTo(S::TOSS_RESULT);
@@ -511,7 +518,7 @@ void InGamecontroller::enterTossResult() {
     stopTossClip(TossOpponentCaptain);
     GameManager* m = manager();
     if (m) m->isShow_Ipl_LiveScore = false;
-    // The effects' currentEffect is set to NONE here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
 
     engine::Random& random = engine().random;
     playerWinToss = random.range(0, 100) < kPlayerWinsTossBelow;
@@ -532,7 +539,7 @@ void InGamecontroller::enterTossResult() {
 
 void InGamecontroller::TossResult() {
     gui::isBackKeyPressed = false;
-    // The effects' currentEffect is kept at NONE here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
     GameManager* m = manager();
     const glm::vec4 gold = fontColour(m);
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
@@ -645,8 +652,11 @@ void InGamecontroller::enterSetFunMode() {
     CurrentMatchRuns = p.getInt("FunModeCurrentMatchRunsSET");
 
     setCurrentInGameStateTo(S::SHOW_PITCH);
-    // The keeper's, bowler's and umpire's clips stop playing by themselves here once
-    // those actors exist.
+    // The bowler's and umpire's clips stop playing by themselves here once those actors
+    // exist.
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+        if (auto* animation = keeper->gameObject().getComponent<engine::Animation>())
+            animation->playAutomatically = false;
     const bool attemptEnded = p.getInt(DataPrefix + "isBatsManOutSET") != 0;
     if (batsman) batsman->isBatsManOut = attemptEnded;
     if (attemptEnded) setCurrentInGameStateTo(S::RESET_FUN_MODE);
@@ -680,7 +690,7 @@ void InGamecontroller::enterResetFunMode() {
 void InGamecontroller::resetFunMode() {
     GameManager* m = manager();
     if (m) m->setTimeScale(0.0f);
-    // The effects' currentEffect is kept at NONE here once the effects exist.
+    if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
 
     if (facebookpostflag) {
         // The new best, with its question; every answer only closes the panel.

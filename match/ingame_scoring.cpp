@@ -7,6 +7,7 @@
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "platform/prefs/prefs.h"
+#include "presentation/effects.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 
@@ -141,7 +142,7 @@ void InGamecontroller::CheckGameStatus() {
     const bool allOut = WicketCount >= 10;
     if (isBattingBowling && !inningChange) {
         if (oversDone || allOut) {
-            // The effects are cleared (effect NONE) here once the effects exist.
+            if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
             GameStates::SetCurrent_State_TO(GAME_STATE::INNINGS_END);
             setCurrentInGameStateTo(INGAME_STATES::INNING_END);
         }

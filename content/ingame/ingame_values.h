@@ -42,7 +42,9 @@ constexpr std::array<float, 5> kLengthMarkerZ = {
 constexpr int kCursorSheetColumns = 5;
 constexpr int kCursorSheetRows = 5;
 constexpr int kCursorSheetFps = 5;
-constexpr float kCursorMarkerSize = 1.6f; // a ring a little wider than the ball's bounce mark
+// The ring is seen from the bowler's end, 270 units off in the front view: 4 units wide it
+// reads as a target about 30 pixels across there.
+constexpr float kCursorMarkerSize = 4.0f;
 
 // ---- The ball ---------------------------------------------------------------------------
 // A cricket ball is 72 mm across: radius 0.105 units; drawn a touch larger (0.2) so it
@@ -109,10 +111,13 @@ constexpr std::array<glm::vec3, 4> kRunPositions = {{
     {1.8f, 0, -ground::kStumpsZ + 4.5f},
     {-1.8f, 0, -ground::kStumpsZ + 4.5f},
 }};
-// Where batsmen come on and go off: the pavilion gate at square leg's side of the rope.
+// Where batsmen come on: the pavilion gate at square leg's side of the rope.
 constexpr glm::vec3 kBatsManEnterPosition{60.0f, 0, 150.0f};
 constexpr glm::vec3 kRunnerEnterPosition{55.0f, 0, 130.0f};
-constexpr glm::vec3 kExitPosition{70.0f, 0, 175.0f};
+// An out batsman sets off from a few strides leg side of his crease, turned toward the
+// gate; he walks forward from there, so the exit camera in front of him stays on the
+// field.
+constexpr glm::vec3 kExitPosition{4.0f, 0, ground::kStumpsZ - 4.0f};
 
 // ---- The keeper ---------------------------------------------------------------------------
 // To medium pace he stands 5.5 m back, a touch to the off side of the stumps, level with
@@ -122,12 +127,19 @@ constexpr glm::vec3 kKeeperLeftHand{1.0f, 0, ground::kStumpsZ + 16.0f};
 constexpr glm::vec3 kKeeperBodySize{2.4f, 5.5f, 1.2f};
 // The gloves' catch point at waist height in front of him.
 constexpr glm::vec3 kKeeperCatchOffset{0, 2.4f, -0.8f};
-constexpr glm::vec3 kKeeperCatchSize{3.0f, 3.0f, 0.8f};
+// A ball reaches him anywhere within his reach: as wide as his take zones (a full-length
+// dive either side), from the grass to a jump's height, in the plane of his gloves.
+// Narrower, a ball down the leg side would beat him and run away for four.
+constexpr glm::vec3 kKeeperCatchSize{21.0f, 8.0f, 0.8f};
+constexpr glm::vec3 kKeeperCatchCenter{0, 1.6f, 0}; // from the gloves' point: grass up
 // Take zones around him on layer 9 (the keeper's ray only sees these): off, front, leg,
-// and the long takes beyond each side.
+// and the long takes beyond each side. They stand just behind his gloves' plane, so the
+// look along the ball's line when he chooses his take (at his gloves or at the wide
+// line) finds the zone it is about to pass through.
 constexpr int kKeeperZoneLayer = 9;
 constexpr float kKeeperZoneWidth = 3.0f;
 constexpr float kKeeperZoneHeight = 8.0f;
+constexpr float kKeeperZoneZ = -1.2f; // in his frame: +z toward the bowler
 // The throw's arrival sides at the stumps: a box either side of the keeper's wicket.
 constexpr glm::vec3 kStumpSideSize{4.0f, 6.0f, 6.0f};
 

@@ -4,11 +4,18 @@
 #include "content/characters/rig.h"
 #include "content/ingame/fielding_layouts.h"
 #include "content/ingame/ingame_values.h"
+#include "content/ingame/keeper_values.h"
 #include "content/ingame/scene_parts.h"
 #include "content/ingame/stroke_collider_placement.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
+#include "presentation/toss_coin.h"
 
 #include <array>
 #include <cstdint>
@@ -121,6 +128,23 @@ GameObject& buildFielder(World& world, const std::string& name, const std::strin
     return fielder;
 }
 
+// The keeper's marks: his facing at spawn, the throw-taking spot behind the stumps, the
+// two stumping stances and the ball in his right glove.
+void buildKeeperMarks(World& world, GameObject& figure) {
+    namespace k = content::ingame::keeper;
+    const glm::vec3 facing{0, k::kFacingYaw, 0};
+    place(world, k::kIdlePositionName, kKeeperRightHand).transform().setLocalEulerAngles(facing);
+    place(world, k::kStumpPositionName, k::kStumpPosition).transform().setLocalEulerAngles(facing);
+    place(world, k::kRightStumpingName, k::kRightStumpingPosition)
+        .transform()
+        .setLocalEulerAngles(facing);
+    place(world, k::kLeftStumpingName, k::kLeftStumpingPosition)
+        .transform()
+        .setLocalEulerAngles(facing);
+    if (auto* hand = figure.transform().find(rig::kPathHandR))
+        place(world, k::kGloveBallName, {0, -0.3f, 0.1f}, hand).setActive(false);
+}
+
 void buildKeeper(World& world, const std::string& team, const RoleKit& kit) {
     GameObject& keeper =
         cricketer(world, "WicketKeeper", team, CricketerRole::Keeper, nullptr, kit);
@@ -134,17 +158,17 @@ void buildKeeper(World& world, const std::string& team, const RoleKit& kit) {
     // off side.
     GameObject& gloves = placeTagged(world, "WK_catchPos", kKeeperCatchOffset * glm::vec3(1, 1, -1),
                                      &keeper.transform());
-    addBoxTrigger(gloves, kKeeperCatchSize);
+    addBoxCollider(gloves, kKeeperCatchSize, true, kKeeperCatchCenter);
     struct Zone {
         const char* name;
         glm::vec3 center;
     };
-    const float w = kKeeperZoneWidth, h = kKeeperZoneHeight * 0.5f;
-    const std::array<Zone, 5> zones{{{"WK_OFF_SIDE", {w, h, 1.5f}},
-                                     {"WK_FRONT_SIDE", {0, h, 1.5f}},
-                                     {"WK_LEG_SIDE", {-w, h, 1.5f}},
-                                     {"WK_LONG_OFF_SIDE", {2.5f * w, h, 1.5f}},
-                                     {"WK_LONG_LEG_SIDE", {-2.5f * w, h, 1.5f}}}};
+    const float w = kKeeperZoneWidth, h = kKeeperZoneHeight * 0.5f, z = kKeeperZoneZ;
+    const std::array<Zone, 5> zones{{{"WK_OFF_SIDE", {w, h, z}},
+                                     {"WK_FRONT_SIDE", {0, h, z}},
+                                     {"WK_LEG_SIDE", {-w, h, z}},
+                                     {"WK_LONG_OFF_SIDE", {2.5f * w, h, z}},
+                                     {"WK_LONG_LEG_SIDE", {-2.5f * w, h, z}}}};
     GameObject& zoneRoot = place(world, "WK_TakeZones", {0, 0, 0}, &keeper.transform());
     for (const Zone& z : zones) {
         GameObject& zone = place(world, z.name, z.center, &zoneRoot.transform());
@@ -158,6 +182,24 @@ void buildKeeper(World& world, const std::string& team, const RoleKit& kit) {
     GameObject& lh = place(world, "WK_LeftSidePosition", kKeeperLeftHand);
     rh.transform().setLocalEulerAngles({0, 180, 0});
     lh.transform().setLocalEulerAngles({0, 180, 0});
+    buildKeeperMarks(world, keeper);
+}
+
+// The toss umpire's coin: a gold disc below his root that plays its own flight and shows
+// itself only while it is in the air.
+void addTossCoin(World& world, GameObject& umpire) {
+    GameObject& coin = place(world, "Toss_Coin", {0, 0, 0}, &umpire.transform());
+    auto gold = engine::makeMaterial({0.93f, 0.74f, 0.25f, 1});
+    gold->specular = 0.6f;
+    coin.addComponent<engine::MeshRenderer>(
+        engine::Mesh::create(engine::shapes::cylinder(0.3f, 0.05f, 20), "toss coin"), gold);
+    auto& animation = coin.addComponent<engine::Animation>();
+    if (engine::AnimationClipPtr clip =
+            engine::loadAnimationClip(world.engine().resources, "AnimationClips/Toss_Coin")) {
+        animation.addClip(clip, "Toss_Coin");
+        animation.defaultClip = "Toss_Coin";
+    }
+    coin.addComponent<Toss_Coin>();
 }
 
 void buildLayouts(World& world) {
@@ -177,6 +219,7 @@ void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams) 
                       glm::vec3 at, float yaw) {
         resources.registerPrefab(prefab, [=](World& world) -> GameObject& {
             GameObject& f = cricketer(world, name, team, role);
+            if (role == CricketerRole::Umpire) addTossCoin(world, f);
             f.transform().setLocalPosition(at);
             f.transform().setLocalEulerAngles({0, yaw, 0});
             return f;
@@ -209,9 +252,16 @@ void buildMatchCast(World& world, const MatchTeams& teams) {
         cricketer(world, "Runner", teams.batting, CricketerRole::Runner, nullptr, kits.runner);
     runner.transform().setLocalPosition(kRunnerPos);
 
-    GameObject& bowler =
-        cricketer(world, "Bowler", teams.fielding, CricketerRole::Bowler, nullptr, kits.fielder);
-    bowler.transform().setLocalPosition(kBowlerMark);
+    // The bowler object runs the path of his run-up; the figure below it plays the limbs.
+    GameObject& bowler = place(world, "Bowler", kBowlerMark);
+    GameObject& bowlerFigure = cricketer(world, "Bowler Figure", teams.fielding,
+                                         CricketerRole::Bowler, &bowler.transform(), kits.fielder);
+    if (auto* hand = bowlerFigure.transform().find(rig::kPathHandR)) {
+        GameObject& inHand = place(world, "BallReleasePosition", {0, -0.25f, 0.1f}, hand);
+        auto look = engine::makeMaterial({0.74f, 0.06f, 0.05f, 1});
+        inHand.addComponent<engine::MeshRenderer>(
+            engine::Mesh::create(engine::shapes::sphere(kBallRadius, 12, 8), "ball in hand"), look);
+    }
 
     // The bowler-fielder takes over from the bowler after the follow-through; until then
     // the bowler's figure is the one on show.

@@ -50,7 +50,7 @@ void buildRunPoints(World& world) {
     };
     walkPoint("BatsManEnterPosition", kBatsManEnterPosition);
     walkPoint("RunnerEnterPosition", kRunnerEnterPosition);
-    walkPoint("ExitPosition", kExitPosition);
+    place(world, "ExitPosition", kExitPosition).transform().lookAt(kBatsManEnterPosition);
 }
 
 // Where the bowler waits before his run-up: the pace bowlers' mark and the spinners'.

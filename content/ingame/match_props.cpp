@@ -1,5 +1,7 @@
 #include "content/ingame/match_props.h"
 
+#include "bowling/stumps.h"
+
 #include "content/ingame/cursor_sheet.h"
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/scene_parts.h"
@@ -64,9 +66,11 @@ GameObject& buildStumps(World& world, const char* name, float z, const char* tag
 
 void buildColliders(World& world) {
     namespace g = content::stadium;
-    // The whole outfield: a slab whose top is the grass.
+    // The whole outfield: a slab whose top is the grass, reaching well past the rope and
+    // boards of the biggest ground (rope 214) so a ball carried over the rope lands on it.
+    constexpr float kOutfieldHalfWidth = 2 * g::kBoardRadius;
     GameObject& ground = placeTagged(world, "Ground", {0, -1.0f, 0});
-    addBoxCollider(ground, glm::vec3(2 * g::kBoardRadius, 2.0f, 2 * g::kBoardRadius), false);
+    addBoxCollider(ground, glm::vec3(2 * kOutfieldHalfWidth, 2.0f, 2 * kOutfieldHalfWidth), false);
     // The first landing: the strip alone, switched on at the release and off at the bounce.
     GameObject& pitch = place(world, "PitchCollider", {0, -0.5f, 0});
     pitch.tag = "Ground";
@@ -172,8 +176,10 @@ void buildFireworks(World& world) {
 void registerStumpsPrefab(engine::Resources& resources) {
     if (!resources.hasPrefab(kStumpsPrefab))
         resources.registerPrefab(kStumpsPrefab, [](World& world) -> GameObject& {
-            return buildStumps(world, "Stumps_Batsman(Clone)", content::stadium::kStumpsZ,
-                               "Stumps");
+            GameObject& stumps =
+                buildStumps(world, "Stumps_Batsman(Clone)", content::stadium::kStumpsZ, "Stumps");
+            stumps.addComponent<Stumps>(); // every copy breaks the way it is hit
+            return stumps;
         });
 }
 

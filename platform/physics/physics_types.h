@@ -1,5 +1,7 @@
 #pragma once
 // Plain values shared by the physics components, their callbacks and the world queries.
+#include "platform/core/bounds.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -68,14 +70,5 @@ struct RaycastHit {
 };
 
 // An axis-aligned box in world space.
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-    bool contains(const glm::vec3& p) const {
-        return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
-    }
-};
 
 } // namespace engine

@@ -5,6 +5,8 @@
 //
 // Winding: a triangle's front is the side its numeric cross(b - a, c - a) points to. The
 // world is left-handed, so seen from the front a triangle runs clockwise on screen.
+#include "platform/core/bounds.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -13,14 +15,6 @@
 #include <vector>
 
 namespace engine {
-
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    glm::vec3 size() const { return max - min; }
-    float radius() const { return glm::length(max - min) * 0.5f; }
-};
 
 struct MeshData {
     std::vector<glm::vec3> positions;

@@ -205,6 +205,7 @@ TEST_F(InGameStateMachine, ThePitchViewTakesOnlyTapsOnThePlayAreaWhileTheSetting
 }
 
 TEST_F(InGameStateMachine, WhenThePlayerBatsTheSetUpStepsPassOnByThemselvesToTheRunUp) {
+    frames(60); // a second into the game the computer's meter stops on its first pass
     match().isPlayerBatting = true;
     to(S::SHOW_PITCH);
     to(S::SET_GAMEPLAY);

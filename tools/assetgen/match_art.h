@@ -42,5 +42,9 @@ void addPowerUpButtons(Registry& registry);
 // The result, innings-break and scorecard pictures, then hit and score's.
 void addMatchScreenAssets(Registry& registry);
 void addHitAndScoreAssets(Registry& registry);
+// The bowler's set-up panel: pace meter, its level bar and no-ball line, the spin arrows.
+void addDeliveryAssets(Registry& registry);
+// The effect badges, the duck sheet, the help marker, the banner boards, the rig textures.
+void addEffectAssets(Registry& registry);
 
 } // namespace assetgen

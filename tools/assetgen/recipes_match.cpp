@@ -291,6 +291,8 @@ void addMatchAssets(Registry& registry) {
     addPowerUpButtons(registry);
     addCoinDigits(registry);
     addMatchScreenAssets(registry);
+    addDeliveryAssets(registry);
+    addEffectAssets(registry);
 }
 
 } // namespace assetgen

@@ -1,0 +1,295 @@
+// The ball's contacts with solid colliders and the trigger volumes it enters and
+// leaves: the end of the straight run, grounding, the stumps, the batsman's body, the
+// keeper, the rope, the wide volumes and the fun mode's net and run rings.
+#include "batting/batsman_script.h"
+#include "bowling/ball_drawing.h"
+#include "bowling/ball_indicator_script.h"
+#include "bowling/ball_script.h"
+#include "bowling/bowler_script.h"
+#include "bowling/stumps.h"
+#include "fielding/wicket_keeper.h"
+#include "match/ingame_controller.h"
+#include "match/umpire.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "presentation/camera_manager.h"
+#include "presentation/effects.h"
+#include "presentation/my_sound.h"
+#include "shell/game_manager.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+namespace {
+
+// The umpire and the effects answer a wicket after this long: the stumps fly first.
+constexpr float kDecisionDelay = 1.2f;
+
+bool funMode() {
+    GameManager* m = GameManager::SharedInstance();
+    return m && m->isFunMode;
+}
+bool batsmanOut() {
+    BatsmanScript* b = BatsmanScript::SharedInstance();
+    return b && b->isBatsManOut;
+}
+bool noBall() {
+    BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
+    return indicator && indicator->isNoBall;
+}
+bool keeperStumping() {
+    WicketKeeper* keeper = WicketKeeper::SharedInstance();
+    return keeper && keeper->isStumpingHandler();
+}
+void camera(CAMERA_TYPES type) {
+    if (CameraManager* c = CameraManager::SharedInstance()) c->setCurrentCameraTypeTo(type);
+}
+void umpireAfter(UMPIRE_DECISION decision, float sec) {
+    if (Umpire* u = Umpire::SharedInstance()) u->setUmpireDecisionAfter(decision, sec);
+}
+void keeperTake() {
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->setWicketKeeperState();
+}
+
+} // namespace
+
+// ---- Solid contacts.
+
+void BallScript::onCollisionEnter(const engine::Collision& collision) {
+    if (useTranslate == 1) {
+        // Any contact ends the straight run; the bounce follows on the next step.
+        useTranslate = 0;
+        setObjectDrawn(world().find("Ball_Cursor_Marker"), false);
+        if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
+            b->BatsmanObject->BallsPlayed += 1;
+    }
+    const std::string& tag = collision.gameObject ? collision.gameObject->tag : std::string();
+    if (tag == "Ground")
+        onGroundContact();
+    else if (tag == "Stumps")
+        onStumpsContact();
+    else if (tag == "BatsMan")
+        onBatsmanContact();
+}
+
+void BallScript::onGroundContact() {
+    ballPartical_object = nullptr;
+    isBallGrounded = true;
+    // A ball off the body that stays in the field ends a hit-and-score ball at once.
+    if (funMode() && !batsmanOut() && isHitToBody && !isHitToBoundaryLine)
+        if (InGamecontroller* match = InGamecontroller::SharedInstance())
+            match->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
+}
+
+void BallScript::onStumpsContact() {
+    moveAccuracyBall = false;
+    if (!isBallThrownAtWeeketKeeper && !ishitToStump && !isBallAtWicketKeeper)
+        stumpsBrokenByDelivery();
+    // The bowler-fielder's chase (the fielders' MoveBowlerTowardBall) is called off here
+    // once fielders exist.
+}
+
+void BallScript::onBatsmanContact() {
+    moveAccuracyBall = false;
+    if (!isBallThrownAtWeeketKeeper && !isHitToBat) hitOnBody();
+}
+
+void BallScript::stumpsBrokenByDelivery() {
+    throwBallOnStump = false;
+    if (engine::Rigidbody* rb = body()) rb->setKinematic(false);
+    camera(CAMERA_TYPES::STEADY);
+
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    const bool batMad = match && match->use_Power_BatMadUmpire;
+    const bool ballMad = match && match->use_Power_BallMadUmpire;
+    const bool freeHit = match && match->isFreeHit;
+    const bool out = ballMad || (!batMad && !keeperStumping() && !freeHit && !noBall());
+
+    if (out) {
+        // The saved snapshot marks the striker out only when he is: a not-out on a free
+        // hit or a no-ball must not come back as a wicket when the match is resumed.
+        engine::Prefs& prefs = engine().prefs();
+        const std::string slot = match ? match->DataPrefix : std::string("Q");
+        if (prefs.getInt("GroupNormal") == 1)
+            prefs.setInt(slot + "isBatsManOutSET", 1);
+        else
+            prefs.setInt("WisBatsManOutSET", 1);
+
+        if (BatsmanScript* b = BatsmanScript::SharedInstance()) {
+            b->isBatsManOut = true;
+            if (b->BatsmanObject) {
+                b->BatsmanObject->outStatus = "Bowled out";
+                b->BatsmanObject->isOut = true;
+            }
+        }
+        if (match) {
+            match->WicketCount += 1;
+            if (BowlerScript* bowler = BowlerScript::SharedInstance();
+                bowler && bowler->BowlerObject)
+                bowler->BowlerObject->Wickets += 1;
+            match->THE_DESOLATOR_overWicketCount += 1;
+            match->THE_WRECKING_BALL_overWicketCount += 1;
+            match->updateTournamentWicketCount();
+            match->updateTotalWicketCount();
+            if (!match->WicketSequenceList.empty()) match->WicketSequenceList.back() = 1;
+        }
+        umpireAfter(UMPIRE_DECISION::OUT, kDecisionDelay);
+        if (!funMode()) {
+            const bool second = engine().random.range(0, 100) >= 50;
+            MySound::playCommentary(second ? SOUND_CLIP::COMMENTARY_OUT_TWO
+                                           : SOUND_CLIP::COMMENTARY_OUT_ONE,
+                                    &gameObject(), false);
+        } else {
+            prefs.setInt(slot + "isBatsManOutSET", 1);
+        }
+        if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+            keeper->setCurrentStateTo(WICKET_KEEPER_STATES::APPEAL);
+    } else if (freeHit) {
+        if (Effects* effects = Effects::SharedInstance())
+            effects->DisplayEffectAfter(EFFECTS::EFFECT_NOT_OUT, kDecisionDelay);
+        umpireAfter(UMPIRE_DECISION::NODDING, kDecisionDelay);
+    } else {
+        umpireAfter(UMPIRE_DECISION::NO_BALL, kDecisionDelay);
+    }
+
+    // The field stops being live here (the fielders' fieldingActivated) once fielders exist.
+    ishitToStump = true;
+    STUMPS_ANIMATION clip = STUMPS_ANIMATION::FAST_BALL_1;
+    const BowlerScript* bowler = BowlerScript::SharedInstance();
+    if (bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER)
+        clip = engine().random.range(0, 100) > 60 ? STUMPS_ANIMATION::SPIN_BALL_2
+                                                  : STUMPS_ANIMATION::SPIN_BALL_1;
+    if (Stumps* stumps = Stumps::SharedInstance()) stumps->play(clip);
+    publishPhase("stumps");
+}
+
+void BallScript::hitOnBody() {
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (match) {
+        match->takeRunDecision = true;
+        if (!match->AIRunDecision) AIRunDelay();
+    }
+    if (match && match->use_Power_VampireBatsMan) {
+        setBallVelocitToZero();
+        const int ground = engine().prefs().getInt(match->DataPrefix + "GroundIndex");
+        shotPowerPercent = ground < 1 ? 65.0f : 75.0f;
+        // With no stroke under way the ball flies off the body somewhere behind square;
+        // a stroke's own direction takes over once strokes exist.
+        const float yaw = static_cast<float>(engine().random.range(110, 250));
+        const glm::vec3 direction =
+            glm::quat(glm::radians(glm::vec3(0, yaw, 0))) * glm::vec3(0, 0, 1);
+        if (engine::Rigidbody* rb = body()) {
+            rb->setKinematic(false);
+            rb->addForce(direction * (shotPowerPercent * static_cast<float>(bowlingSpeed)),
+                         engine::ForceMode::Acceleration);
+        }
+    }
+    isHitToBody = true;
+    if (engine::Rigidbody* rb = body()) rb->setKinematic(false);
+    // The striker's shot buttons (isShotButtonVisible) are hidden here once strokes exist.
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;
+    ActivateBowlerAsFielder();
+    publishPhase("body");
+}
+
+// ---- Trigger volumes.
+
+void BallScript::onTriggerEnter(engine::Collider& other) {
+    if (batsmanOut()) return;
+    const std::string& tag = other.tag();
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (tag == "Bat") {
+        // The stroke's contact (once the clip is past batOffLength: the power, then
+        // OnBatHit along shotDirection) runs here once strokes exist; the stroke
+        // colliders stay off until then.
+    } else if (tag == "AccuracyZone") {
+        isInAccuracyZone = true;
+        // The computer striker picks his stroke here (setopponentState) once strokes exist.
+    } else if (tag == "Wk_Body") {
+        if (isBallThrownAtWeeketKeeper) return;
+        if (const BatsmanScript* b = BatsmanScript::SharedInstance();
+            b && isHitToBat &&
+            (b->currentState == BATSMAN_STATES::SCOOP ||
+             b->currentState == BATSMAN_STATES::SCOOP_RETURN))
+            return;
+        setBallAtWKeeper();
+    } else if (tag == "WK_catchPos") {
+        setBallAtWKeeper();
+    } else if (tag == "BackSide") {
+        if (funMode()) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
+    } else if (tag == "StadiumBoundary") {
+        onBoundary();
+    } else if (tag == "Fielder_DeadZone") {
+        // The field stops being live here (the fielders' fieldingActivated) once fielders
+        // exist.
+        if (match) match->AIRunDecision = false;
+    } else if (tag == "WK_RightSide" || tag == "WK_LeftSide") {
+        if (isBallThrownAtWeeketKeeper)
+            if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
+                keeper->stumpRightSide = tag == "WK_RightSide";
+    } else if (tag == "Wide") {
+        onWide();
+    } else if (tag == "FunRun") {
+        setRendererOff();
+        setBallVelocitToZero();
+    } else if (tag == "Stumps") {
+        // The striker's wicket is a volume round the three stumps and bails, so a ball
+        // that clips a bail breaks it just as one that hits a stump.
+        onStumpsContact();
+    }
+}
+
+void BallScript::onTriggerExit(engine::Collider& other) {
+    const std::string& tag = other.tag();
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (tag == "AccuracyZone") {
+        isInAccuracyZone = false;
+    } else if (tag == "cameraDeadZone") {
+        if (isHitToBat && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper &&
+            !isBallInFielderHand)
+            camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
+    } else if (tag == "CameraBoundary") {
+        // The stadium cameras take a live field's chase from here once fielders exist.
+    } else if (tag == "Fielder_DeadZone") {
+        if (!match || match->currentState != INGAME_STATES::READY_TO_PLAY ||
+            isActivateBowlerAsFielder)
+            return;
+        if (!funMode() && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper) {
+            if (!isHitToBat) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
+            if (!match->AIRunDecision) AIRunDelay();
+        }
+        // The field goes live here (the fielders' fieldingActivated) once fielders exist.
+    } else if (tag == "Run_1") {
+        if (funMode()) runIndex = 2;
+    } else if (tag == "Run_2") {
+        if (funMode()) runIndex = 3;
+    }
+}
+
+// ---- The wide.
+
+void BallScript::onWide() {
+    const BatsmanScript* b = BatsmanScript::SharedInstance();
+    if (!b) return;
+    const float x = transform().position().x;
+    const float batsmanX = b->transform().position().x;
+    const bool offTheLine = b->batsManType == BATSMAN_TYPE::RH_BATSMAN
+                                ? (x >= 1.0f && x >= batsmanX)
+                                : (x <= -1.0f && x <= -batsmanX);
+    if (!offTheLine) return;
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    const bool legal = !noBall() && !ishitToStump && !isHitToBat && !isHitToBody &&
+                       !(match && match->use_Power_BallMadUmpire) && !isBallThrownAtWeeketKeeper &&
+                       !isBallAtWicketKeeper;
+    if (!legal) return;
+    isWideBall = true;
+    if (engine::Rigidbody* rb = body()) rb->setKinematic(false);
+    // The keeper's take decides the umpire's wide call.
+    keeperTake();
+    publishPhase("wide");
+}

@@ -1,0 +1,385 @@
+// The umpire in the real match scene: each typical chain of decisions, asked for the way
+// the ball and the keeper ask, runs its signals to the end and leaves the match in the
+// right state with the right score, extras and balls faced. The delivery itself is
+// booked by hand, as the bowler books it at the release.
+#include "bowling/ball_indicator_script.h"
+#include "bowling/ball_script.h"
+#include "match/umpire.h"
+#include "platform/animation/animation.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/world.h"
+#include "tests/match/match_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+static void PrintTo(INGAME_STATES state, std::ostream* os) {
+    *os << ingameStateName(state);
+}
+static void PrintTo(UMPIRE_DECISION decision, std::ostream* os) {
+    *os << umpireDecisionName(decision);
+}
+
+namespace {
+
+using namespace match_test;
+using S = INGAME_STATES;
+using D = UMPIRE_DECISION;
+
+// A bat-only quick match stopped after its opening, a bowler with the over in hand and
+// the striker at the crease. The top level rests on a screen that draws nothing, so the
+// field's actors stand still and only the umpire moves the match.
+class UmpireTest : public MatchFixture {
+  public:
+    using MatchFixture::match;
+
+    void SetUp() override {
+        SharedInstanceCache<Umpire>::reset();
+        SharedInstanceCache<BallIndicatorScript>::reset();
+        SharedInstanceCache<BallScript>::reset();
+        MatchFixture::SetUp();
+        loadMatch();
+        ASSERT_NE(controller(), nullptr);
+        ASSERT_NE(Umpire::SharedInstance(), nullptr) << "no umpire in the match scene";
+        match().stopControllerTimers();
+        if (CameraManager* camera = CameraManager::SharedInstance())
+            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY);
+        GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
+        match().Init();
+        match().isBattingOnly = true;
+        match().isBattingBowling = false;
+        match().TargetRuns = 50;        // out of reach: no chase ends here
+        manager().isButtonMode = false; // swipe controls: the HUD gives way to the umpire
+
+        ASSERT_FALSE(manager().PlayerTeam.empty());
+        ASSERT_FALSE(manager().OpponentTeam.empty());
+        BowlerScript::SharedInstance()->BowlerObject = &manager().OpponentTeam[0];
+        striker_ = &manager().PlayerTeam[0];
+        BatsmanScript::SharedInstance()->BatsmanObject = striker_;
+        match().setCurrentInGameStateTo(S::SHOW_PITCH);
+        match().setCurrentInGameStateTo(S::READY_TO_PLAY); // the ball is on its way
+    }
+    void TearDown() override {
+        MatchFixture::TearDown();
+        SharedInstanceCache<Umpire>::reset();
+        SharedInstanceCache<BallIndicatorScript>::reset();
+        SharedInstanceCache<BallScript>::reset();
+    }
+
+    Umpire& umpire() { return *Umpire::SharedInstance(); }
+    Player_Details& striker() { return *striker_; }
+    Player_Details& bowler() { return manager().OpponentTeam[0]; }
+
+    // The ball leaves the hand, booked as the bowler books it: a front-foot no-ball is
+    // an extra at once.
+    void release(BALL_TYPE type) {
+        InGamecontroller& c = match();
+        ++c.NoOfBallsThrown;
+        c.BallsTypeList.push_back(type);
+        c.WicketSequenceList.push_back(0);
+        c.FourSequenceList.push_back(0);
+        c.SixSequenceList.push_back(0);
+        ++striker().BallsPlayed;
+        if (type == BALL_TYPE::NO_BALL) {
+            ++bowler().BowlerExtras;
+            ++c.TotalGameExtras;
+            ++c.CurrentMatchRuns;
+        }
+    }
+    // The batsmen complete `runs` runs on this ball.
+    void run(int runs) {
+        BatsmanScript::SharedInstance()->RunningRuns = runs;
+        match().CurrentMatchRuns += runs;
+        striker().BatsmanRuns += runs;
+    }
+    void markNoBall() {
+        BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
+        ASSERT_NE(setUp, nullptr) << "no delivery set-up in the match scene";
+        setUp->isNoBall = true;
+    }
+
+    // What a chain did, frame by frame, until `done` or `seconds` of game time: each
+    // decision signalled with the game time it began, and the match states in order.
+    struct Trace {
+        std::vector<D> decisions;
+        std::vector<double> began;
+        std::vector<S> states;
+        bool hudShownWhileDeciding = false;
+        double end = 0.0;
+        bool done = false;
+    };
+    Trace follow(const std::function<bool()>& done, float seconds) {
+        Trace t;
+        auto note = [&] {
+            if (t.decisions.empty() || t.decisions.back() != umpire().currentDecision) {
+                t.decisions.push_back(umpire().currentDecision);
+                t.began.push_back(engine_->time.time);
+            }
+            if (t.states.empty() || t.states.back() != ingameState())
+                t.states.push_back(ingameState());
+            if (ingameState() == S::UMPIRE_DECISION && umpire().currentDecision != D::IDLE &&
+                match().isDisplayHud)
+                t.hudShownWhileDeciding = true;
+        };
+        note();
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) {
+            frames();
+            note();
+        }
+        t.done = done();
+        t.end = engine_->time.time;
+        return t;
+    }
+    // The shortest a signal can take: its clip at double pace.
+    float shortestSignal(D decision) {
+        const auto& clip = umpire().animationClip[static_cast<std::size_t>(decision)];
+        return clip ? clip->length() / 2.0f : 0.0f;
+    }
+
+    Player_Details* striker_ = nullptr;
+};
+
+// ---- The typical chains.
+
+struct Chain {
+    const char* name;
+    void (*deliver)(UmpireTest&); // books the ball and asks the umpire
+    std::vector<D> decisions;     // as the umpire shows them, in order
+    S endsIn;
+    int runs, extras, ballsFaced, legalBalls, wickets;
+    bool freeHitNext;
+};
+void PrintTo(const Chain& chain, std::ostream* os) {
+    *os << chain.name;
+}
+
+const Chain kChains[] = {
+    {"FourAfterRunningTwo",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL);
+         t.run(2);
+         t.umpire().setUmpireDecisionTo(D::FOUR);
+     },
+     {D::FOUR, D::IDLE},
+     S::SHOW_PITCH,
+     4,
+     0,
+     1,
+     1,
+     0,
+     false},
+    {"FourOffAFrontFootNoBall",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::NO_BALL);
+         t.markNoBall();
+         t.umpire().showFourDecision = true;
+         t.umpire().setUmpireDecisionTo(D::NO_BALL);
+     },
+     {D::NO_BALL, D::FOUR, D::FREE_HIT, D::IDLE},
+     S::SHOW_PITCH,
+     5,
+     1,
+     0,
+     0,
+     0,
+     true},
+    {"ShoulderHighNoBall",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL); // booked good: the height shows at the keeper
+         t.umpire().ShoulderNoBall = true;
+         t.umpire().setUmpireDecisionTo(D::NO_BALL);
+     },
+     {D::NO_BALL, D::IDLE},
+     S::SHOW_PITCH,
+     1,
+     1,
+     0,
+     0,
+     0,
+     false},
+    {"Wide",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL);
+         t.umpire().setUmpireDecisionTo(D::WIDE);
+     },
+     {D::WIDE, D::IDLE},
+     S::SHOW_PITCH,
+     1,
+     1,
+     0,
+     0,
+     0,
+     false},
+    {"Bowled",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL);
+         ++t.match().WicketCount; // as the ball books it
+         t.striker().isOut = true;
+         t.umpire().setUmpireDecisionAfter(D::OUT, 1.2f);
+     },
+     {D::IDLE, D::OUT},
+     S::BATSMAN_EXIT_GROUND,
+     0,
+     0,
+     1,
+     1,
+     1,
+     false},
+    {"RunOutOnAFrontFootNoBall",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::NO_BALL);
+         t.markNoBall();
+         ++t.match().WicketCount; // as the keeper books it
+         t.striker().isOut = true;
+         t.umpire().setUmpireDecisionTo(D::OUT);
+     },
+     {D::OUT, D::FREE_HIT},
+     S::BATSMAN_EXIT_GROUND,
+     1,
+     1,
+     0,
+     0,
+     1,
+     true},
+    {"NotOutANod",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL);
+         t.umpire().setUmpireDecisionAfter(D::NODDING, 1.2f);
+     },
+     // The closing idle is the next ball's reset.
+     {D::IDLE, D::NODDING, D::IDLE},
+     S::SHOW_PITCH,
+     0,
+     0,
+     1,
+     1,
+     0,
+     false},
+};
+
+class UmpireChain : public UmpireTest, public ::testing::WithParamInterface<Chain> {};
+
+TEST_P(UmpireChain, EndsTheDeliveryWithItsScore) {
+    const Chain& chain = GetParam();
+    ASSERT_EQ(ingameState(), S::READY_TO_PLAY);
+    const int runsBefore = match().CurrentMatchRuns;
+
+    chain.deliver(*this);
+    const Trace t = follow([&] { return ingameState() == chain.endsIn; }, 12.0f);
+
+    ASSERT_TRUE(t.done) << "still in " << ingameStateName(ingameState());
+    EXPECT_EQ(t.decisions, chain.decisions);
+    // The match waits in the decision until the chain hands it on: it never passes
+    // through the next ball's pitch view on the way.
+    EXPECT_EQ(t.states, (std::vector<S>{S::UMPIRE_DECISION, chain.endsIn}));
+    EXPECT_FALSE(t.hudShownWhileDeciding);
+    // Each signal plays out before the next follows.
+    for (std::size_t i = 0; i < t.decisions.size(); ++i) {
+        const double until = i + 1 < t.decisions.size() ? t.began[i + 1] : t.end;
+        if (until > t.began[i])
+            EXPECT_GE(until - t.began[i] + 1e-3, shortestSignal(t.decisions[i]))
+                << umpireDecisionName(t.decisions[i]) << " cut short";
+    }
+
+    EXPECT_EQ(match().CurrentMatchRuns - runsBefore, chain.runs);
+    EXPECT_EQ(match().TotalGameExtras, chain.extras);
+    EXPECT_EQ(bowler().BowlerExtras, chain.extras);
+    EXPECT_EQ(striker().BallsPlayed, chain.ballsFaced);
+    EXPECT_EQ(match().goodBallCnt, chain.legalBalls);
+    EXPECT_EQ(match().WicketCount, chain.wickets);
+    EXPECT_EQ(match().isFreeHit, chain.freeHitNext);
+    if (chain.freeHitNext) EXPECT_FALSE(match().isResetFreeHitFlag);
+    EXPECT_FALSE(umpire().showFreeHitDecision);
+    EXPECT_FALSE(umpire().freeHitAfterOutDecision);
+    EXPECT_FALSE(umpire().ShoulderNoBall);
+    EXPECT_FALSE(umpire().showFourDecision);
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance())
+        EXPECT_FALSE(setUp->isNoBall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umpire, UmpireChain, ::testing::ValuesIn(kChains),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Around the chains.
+
+TEST_F(UmpireTest, ADelayedOutStopsTheMatchAtOnceAndTheInningsEndDropsIt) {
+    umpire().setUmpireDecisionAfter(D::OUT, 1.2f);
+    // The run controls stop now and the out is known (and saved) before the signal.
+    EXPECT_EQ(ingameState(), S::UMPIRE_DECISION);
+    EXPECT_TRUE(BatsmanScript::SharedInstance()->isBatsManOut);
+    EXPECT_EQ(prefs().getInt(prefs().getString("DataPrefix") + "isBatsManOutSET"), 1);
+    EXPECT_EQ(umpire().currentDecision, D::IDLE);
+
+    match().setCurrentInGameStateTo(S::INNING_END);
+    runSeconds(3.0f);
+    EXPECT_EQ(umpire().currentDecision, D::IDLE);
+    EXPECT_EQ(ingameState(), S::INNING_END);
+}
+
+TEST_F(UmpireTest, TheInningsEndStopsAChainHalfWay) {
+    release(BALL_TYPE::GOOD_BALL);
+    const int runsBefore = match().CurrentMatchRuns;
+    umpire().setUmpireDecisionTo(D::SIX);
+    runSeconds(0.5f);
+    match().setCurrentInGameStateTo(S::INNING_END);
+    runSeconds(5.0f);
+    EXPECT_EQ(ingameState(), S::INNING_END) << "the chain set up another ball";
+    EXPECT_EQ(umpire().currentDecision, D::IDLE);
+    EXPECT_EQ(match().CurrentMatchRuns - runsBefore, 6); // the six itself stands
+}
+
+TEST_F(UmpireTest, ANotOutPutsUpFreshStumps) {
+    engine::GameObject* broken = engine_->world.find("Stumps_Batsman(Clone)");
+    ASSERT_NE(broken, nullptr);
+    umpire().setUmpireDecisionTo(D::NODDING);
+    frames(); // the broken wicket goes at the end of the frame
+    int standing = 0;
+    for (const auto& object : engine_->world.objects())
+        if (!object->destroyed() && object->name == "Stumps_Batsman(Clone)") {
+            ++standing;
+            EXPECT_NE(object.get(), broken);
+            EXPECT_EQ(object.get(), match().StumpsObject);
+        }
+    EXPECT_EQ(standing, 1);
+}
+
+TEST_F(UmpireTest, AnIdleOutsideADecisionEndsNothing) {
+    umpire().UmpireStart(); // as every player reset does
+    EXPECT_EQ(umpire().currentDecision, D::IDLE);
+    runSeconds(4.0f); // the idle clip has long ended
+    EXPECT_EQ(ingameState(), S::READY_TO_PLAY);
+}
+
+TEST_F(UmpireTest, WithButtonControlsTheHudStaysWhileTheUmpireSignals) {
+    for (bool buttons : {false, true}) {
+        SCOPED_TRACE(buttons ? "buttons" : "swipe");
+        manager().isButtonMode = buttons;
+        match().setCurrentInGameStateTo(S::SHOW_PITCH); // HUD on
+        release(BALL_TYPE::GOOD_BALL);
+        umpire().setUmpireDecisionTo(D::WIDE);
+        EXPECT_EQ(match().isDisplayHud, buttons);
+    }
+}
+
+TEST_F(UmpireTest, SaveUmpireRunsWritesTheScoreAndOverPositionUnderTheSlot) {
+    prefs().setString("DataPrefix", "T");
+    match().CurrentMatchRuns = 37;
+    match().NoOfOversDone = 2;
+    match().goodBallCnt = 4;
+    match().NoOfBallsThrown = 5;
+    umpire().Save_UmpireRuns();
+    const struct {
+        const char* key;
+        int value;
+    } expected[] = {{"TCurrentMatchRunsSET", 37}, {"TNoOfOversDone", 2},  {"TNoOfOversDoneSET", 2},
+                    {"TgoodBallCnt", 4},          {"TgoodBallCntSET", 4}, {"TNoOfBallsThrown", 5},
+                    {"TNoOfBallsThrownSET", 5}};
+    for (const auto& e : expected)
+        EXPECT_EQ(prefs().getInt(e.key), e.value) << e.key;
+}
+
+} // namespace
