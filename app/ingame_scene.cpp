@@ -131,7 +131,7 @@ void buildMatchScene(World& world, bool funMode) {
     const content::ingame::MatchTeams teams = matchTeams(world);
     if (!engine.resources.hasPrefab("Prefabs/caughtsound"))
         registerCatchSoundPrefab(engine.resources);
-    content::ingame::registerTossPrefabs(engine.resources, teams);
+    content::ingame::registerTossPrefabs(engine.resources, teams, look);
 
     content::ingame::buildMatchProps(world);
     content::ingame::buildMatchField(world, look.boundaryRadius);

@@ -405,6 +405,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 
 void InGamecontroller::UpdateState() {
     prefs().flush();
+    engine().stateLog.publish("hud", isDisplayHud ? 1 : 0); // read by the flow tests
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();
     if (isDisplayHud) {

@@ -7,6 +7,7 @@
 #include "content/ingame/keeper_values.h"
 #include "content/ingame/scene_parts.h"
 #include "content/ingame/stroke_collider_placement.h"
+#include "content/ingame/toss_ground.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -214,20 +216,23 @@ void buildLayouts(World& world) {
 
 } // namespace
 
-void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams) {
+void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams,
+                         const StadiumLook& ground) {
     auto figure = [&](const char* prefab, const char* name, std::string team, CricketerRole role,
-                      glm::vec3 at, float yaw) {
+                      glm::vec3 at, float yaw, std::optional<TossGroundLook> plain = {}) {
         resources.registerPrefab(prefab, [=](World& world) -> GameObject& {
             GameObject& f = cricketer(world, name, team, role);
             if (role == CricketerRole::Umpire) addTossCoin(world, f);
             f.transform().setLocalPosition(at);
             f.transform().setLocalEulerAngles({0, yaw, 0});
+            if (plain) addTossGround(world, f, *plain);
             return f;
         });
     };
-    // The captains face each other across the umpire, who faces the toss camera.
+    // The captains face each other across the umpire, who faces the toss camera; the
+    // umpire brings the grass they stand on.
     figure("Toss/Toss - Umpire", "Toss - Umpire(Clone)", "", CricketerRole::Umpire, kTossUmpire,
-           180);
+           180, makeTossGroundLook(ground));
     figure("Toss/Toss - Player_Captain", "Toss - Player_Captain(Clone)", teams.batting,
            CricketerRole::TossFigure, kTossPlayerCaptain, 120);
     figure("Toss/Toss -Opponent_Captain", "Toss -Opponent_Captain(Clone)", teams.fielding,

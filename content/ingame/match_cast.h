@@ -3,6 +3,8 @@
 // the match shows one), the non-striker, the bowler and the bowler-fielder, nine
 // fielders, the keeper with his take zones, the umpire, the twenty field layouts, and
 // the toss figures as prefabs.
+#include "content/stadium/stadium.h"
+
 #include <string>
 
 namespace engine {
@@ -23,8 +25,10 @@ struct MatchTeams {
 inline constexpr const char* kPlayerBatsman = "Batsman - Player";
 inline constexpr const char* kOpponentBatsman = "Batsman - Opponent";
 
-// "Toss/Toss - Umpire", "Toss/Toss - Player_Captain", "Toss/Toss -Opponent_Captain".
-void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams);
+// "Toss/Toss - Umpire", "Toss/Toss - Player_Captain", "Toss/Toss -Opponent_Captain"; the
+// umpire stands on a plain of the ground's grass (the ground is away during the toss).
+void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams,
+                         const StadiumLook& ground);
 
 void buildMatchCast(engine::World& world, const MatchTeams& teams);
 

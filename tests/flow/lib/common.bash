@@ -55,3 +55,17 @@ for line in open(sys.argv[1]):
         print(last)
 PY
 }
+
+# frame_of <key> <value>: the first frame at which the state log published the value.
+frame_of() {
+    python3 - "$WORK/state.jsonl" "$1" "$2" <<'PY'
+import json, sys
+for line in open(sys.argv[1]):
+    entry = json.loads(line)
+    if str(entry["values"].get(sys.argv[2])) == sys.argv[3]:
+        print(entry["frame"])
+        break
+else:
+    print(-1)
+PY
+}
