@@ -1,0 +1,18 @@
+# A whole 3-over bowl-only quick match bowled by the player with cursor drags and taps,
+# to the result screen: 18 legal balls unless the computer is all out, the score adds
+# up, and the player has won (the computer never plays a stroke, so it falls short).
+source "$(dirname "$0")/lib/common.bash"
+source "$(dirname "$0")/lib/bowling.bash"
+
+run_game "$(bowling_script 320)"
+[[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
+
+values_of state | grep -qx GAME_DECISION || fail "the match never reached its result"
+wickets=$(stored QWicketCount)
+balls=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
+((balls == 18 || wickets >= 10)) || fail "$balls legal balls and $wickets wickets at the end"
+check_bowled_score
+runs=$(stored QCurrentMatchRuns)
+target=$(stored QTargetRuns)
+((runs < target)) || fail "the computer made $runs of $target without a stroke"
+echo ok

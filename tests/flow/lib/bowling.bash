@@ -1,0 +1,40 @@
+# The input script of a bowl-only quick match in which the player bowls every ball: the
+# mode arrow to "Ball Only", next through the set-up, the fly-over and the target; then,
+# until `until` seconds, a tap on next (which also confirms the cursor, stops the pace
+# meter and the spin arrow, and carries the bowler screen on) alternating with a drag of
+# the pitching cursor toward off stump that ends in the cursor's confirm zone. The
+# computer batsman leaves every ball.
+bowling_script() {
+    local until=$1
+    python3 - "$until" <<'PY'
+import sys
+until = float(sys.argv[1])
+lines = ["f20 tap 730 217", "f40 tap 588 529", "f60 tap 930 610"]
+t = 2.5
+while t < until:
+    lines.append(f"{t:.2f} tap 930 610")
+    lines.append(f"{t + 0.30:.2f} down 480 470")
+    lines.append(f"{t + 0.38:.2f} move 470 455")
+    lines.append(f"{t + 0.46:.2f} up 470 455")
+    t += 0.8
+lines.append(f"{until:.2f} quit")
+print("\n".join(lines))
+PY
+}
+
+# count_of <key> <value>: how many times the state log's value of the key became `value`.
+count_of() {
+    values_of "$1" | grep -cx "$2" || true
+}
+
+# The score stored at the last pitch view must add up: runs are the extras plus the
+# boundaries that went past the keeper (the batsman plays no stroke, so he runs nothing).
+check_bowled_score() {
+    local runs extras fours sixes
+    runs=$(stored QCurrentMatchRuns)
+    extras=$(stored QTotalGameExtras)
+    fours=$(count_of umpire FOUR)
+    sixes=$(count_of umpire SIX)
+    ((runs == extras + 4 * fours + 6 * sixes)) ||
+        fail "runs $runs are not the extras $extras plus $fours fours and $sixes sixes"
+}
