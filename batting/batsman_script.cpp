@@ -4,6 +4,7 @@
 #include "content/ingame/ingame_values.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "platform/animation/animation.h"
 #include "platform/app/engine.h"
 #include "platform/physics/collider.h"
@@ -79,19 +80,6 @@ constexpr std::array<const char*, kBatsmanStateCount + 1> kStateNames{
 constexpr const char* kRightHandStanceTag = "RH_BatsMan_idle_Pos";
 constexpr const char* kLeftHandStanceTag = "LH_BatsMan_idle_Pos";
 constexpr const char* kStrokeColliderPrefix = "Collider - ";
-
-bool isFunMode() {
-    const GameManager* manager = GameManager::SharedInstance();
-    return manager && manager->isFunMode;
-}
-
-// The controller decides who bats; the manager's copy stands in when there is no match.
-bool playerBats() {
-    if (const InGamecontroller* match = InGamecontroller::SharedInstance())
-        return match->isPlayerBatting;
-    const GameManager* manager = GameManager::SharedInstance();
-    return manager && manager->isPlayerBatting;
-}
 
 std::vector<Player_Details>& battingSide(GameManager& manager) {
     return playerBats() ? manager.PlayerTeam : manager.OpponentTeam;

@@ -9,6 +9,7 @@
 #include "bowling/stumps.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -30,10 +31,6 @@ namespace {
 // The umpire and the effects answer a wicket after this long: the stumps fly first.
 constexpr float kDecisionDelay = 1.2f;
 
-bool funMode() {
-    GameManager* m = GameManager::SharedInstance();
-    return m && m->isFunMode;
-}
 bool batsmanOut() {
     BatsmanScript* b = BatsmanScript::SharedInstance();
     return b && b->isBatsManOut;
@@ -81,7 +78,7 @@ void BallScript::onGroundContact() {
     ballPartical_object = nullptr;
     isBallGrounded = true;
     // A ball off the body that stays in the field ends a hit-and-score ball at once.
-    if (funMode() && !batsmanOut() && isHitToBody && !isHitToBoundaryLine)
+    if (isFunMode() && !batsmanOut() && isHitToBody && !isHitToBoundaryLine)
         if (InGamecontroller* match = InGamecontroller::SharedInstance())
             match->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
 }
@@ -139,7 +136,7 @@ void BallScript::stumpsBrokenByDelivery() {
             if (!match->WicketSequenceList.empty()) match->WicketSequenceList.back() = 1;
         }
         umpireAfter(UMPIRE_DECISION::OUT, kDecisionDelay);
-        if (!funMode()) {
+        if (!isFunMode()) {
             const bool second = engine().random.range(0, 100) >= 50;
             MySound::playCommentary(second ? SOUND_CLIP::COMMENTARY_OUT_TWO
                                            : SOUND_CLIP::COMMENTARY_OUT_ONE,
@@ -221,7 +218,7 @@ void BallScript::onTriggerEnter(engine::Collider& other) {
     } else if (tag == "WK_catchPos") {
         setBallAtWKeeper();
     } else if (tag == "BackSide") {
-        if (funMode()) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
+        if (isFunMode()) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
     } else if (tag == "StadiumBoundary") {
         onBoundary();
     } else if (tag == "Fielder_DeadZone") {
@@ -259,15 +256,15 @@ void BallScript::onTriggerExit(engine::Collider& other) {
         if (!match || match->currentState != INGAME_STATES::READY_TO_PLAY ||
             isActivateBowlerAsFielder)
             return;
-        if (!funMode() && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper) {
+        if (!isFunMode() && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper) {
             if (!isHitToBat) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
             if (!match->AIRunDecision) AIRunDelay();
         }
         // The field goes live here (the fielders' fieldingActivated) once fielders exist.
     } else if (tag == "Run_1") {
-        if (funMode()) runIndex = 2;
+        if (isFunMode()) runIndex = 2;
     } else if (tag == "Run_2") {
-        if (funMode()) runIndex = 3;
+        if (isFunMode()) runIndex = 3;
     }
 }
 

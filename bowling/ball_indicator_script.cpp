@@ -5,6 +5,7 @@
 #include "content/ingame/ingame_values.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "platform/app/engine.h"
 #include "platform/gui/gui_style.h"
 #include "platform/render/mesh_renderer.h"
@@ -52,11 +53,6 @@ float pingPong(float t, float length) {
 
 bool invisibleButton(const engine::Rect& r) {
     return gui::Button(r, "", engine::GuiStyle::none());
-}
-
-bool funMode() {
-    const GameManager* m = GameManager::SharedInstance();
-    return m && m->isFunMode;
 }
 
 } // namespace
@@ -142,7 +138,7 @@ void BallIndicatorScript::setBowlingSpeed() {
         if (indicatorCurrentValue == 0.0f) {
             const int r = engine().random.range(1, 100);
             const float high =
-                (r < kWildMeterFrom || funMode()) ? kComputerMeterHigh : kComputerMeterWild;
+                (r < kWildMeterFrom || isFunMode()) ? kComputerMeterHigh : kComputerMeterWild;
             maxValue = engine().random.range(kComputerMeterLow, high);
         }
         const float t = std::clamp(2.0f * indicatorSpeed * now, 0.0f, 1.0f);

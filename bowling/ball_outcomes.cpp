@@ -6,6 +6,7 @@
 #include "bowling/ball_script.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
@@ -33,10 +34,6 @@ constexpr float kCheckPeriod = 0.1f;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
 
-bool funMode() {
-    GameManager* m = GameManager::SharedInstance();
-    return m && m->isFunMode;
-}
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
     return indicator && indicator->isNoBall;
@@ -155,7 +152,7 @@ void BallScript::onBoundary() {
         const bool four = (isBallGrounded && !batMad) || ballMad;
         if (four) {
             effectAfter(EFFECTS::EFFECT_4_RUNS, kFourEffectDelay);
-            if (funMode()) {
+            if (isFunMode()) {
                 isBallGrounded = true;
                 boundaryDecision(false);
             } else {
@@ -164,7 +161,7 @@ void BallScript::onBoundary() {
             }
         } else {
             effectAfter(EFFECTS::EFFECT_6_RUNS, kSixEffectDelay);
-            if (funMode()) {
+            if (isFunMode()) {
                 isBallGrounded = true;
                 boundaryDecision(true);
             } else {
@@ -175,7 +172,7 @@ void BallScript::onBoundary() {
         }
         publishPhase(four ? "four" : "six");
         GameManager* m = GameManager::SharedInstance();
-        if (!funMode() && m && m->isBackview) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
+        if (!isFunMode() && m && m->isBackview) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
     }
     isHitToBoundaryLine = true;
 }

@@ -5,6 +5,7 @@
 #include "bowling/ball_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
@@ -48,19 +49,6 @@ constexpr float kReturnBackSpeed = 1.8f;
 constexpr float kWalkUnitsPerSecond = 9.0f;
 constexpr float kClipCrossFade = 0.3f;
 constexpr const char* kStrideEvent = "DeliveryStride";
-
-bool isFunMode() {
-    const GameManager* manager = GameManager::SharedInstance();
-    return manager && manager->isFunMode;
-}
-
-// The controller decides who bats; the manager's copy stands in when there is no match.
-bool playerBats() {
-    if (const InGamecontroller* match = InGamecontroller::SharedInstance())
-        return match->isPlayerBatting;
-    const GameManager* manager = GameManager::SharedInstance();
-    return manager && manager->isPlayerBatting;
-}
 
 Player_Details* recordAt(std::vector<Player_Details>& side, int index) {
     if (index < 0 || index >= static_cast<int>(side.size())) return nullptr;

@@ -7,6 +7,7 @@
 #include "content/ingame/keeper_values.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
@@ -67,10 +68,6 @@ void giveDecision(UMPIRE_DECISION decision) {
     if (Umpire* umpire = Umpire::SharedInstance()) umpire->setUmpireDecisionTo(decision);
 }
 
-bool isFunMode() {
-    const GameManager* manager = GameManager::SharedInstance();
-    return manager && manager->isFunMode;
-}
 bool strikerInCrease() {
     const BatsmanScript* b = batsman();
     return !b || b->insideCrease;

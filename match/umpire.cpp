@@ -9,6 +9,7 @@
 #include "content/characters/kit_materials.h"
 #include "content/ingame/match_props.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
@@ -78,10 +79,6 @@ Player_Details* striker() {
     BatsmanScript* b = batsman();
     return b ? b->BatsmanObject : nullptr;
 }
-bool funMode() {
-    GameManager* m = GameManager::SharedInstance();
-    return m && m->isFunMode;
-}
 bool matchIn(S state) {
     InGamecontroller* c = match();
     return c && c->currentState == state;
@@ -93,7 +90,7 @@ void showEffect(EFFECTS effect) {
     if (Effects* e = Effects::SharedInstance()) e->DisplayEffect(effect);
 }
 void decisionCamera() {
-    if (funMode()) return;
+    if (isFunMode()) return;
     if (CameraManager* camera = CameraManager::SharedInstance())
         camera->setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_UMPIRE_DECISION);
 }
@@ -164,7 +161,7 @@ void Umpire::setUmpireDecisionTo(UMPIRE_DECISION decision) {
     playSignal();
 
     GameManager* m = GameManager::SharedInstance();
-    if (decision != D::IDLE && !funMode() && !(m && m->isButtonMode))
+    if (decision != D::IDLE && !isFunMode() && !(m && m->isButtonMode))
         if (InGamecontroller* live = match()) live->isDisplayHud = false;
 }
 
@@ -221,7 +218,7 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
             showEffect(EFFECTS::EFFECT_OUT);
             ball->setBallVelocitToZero();
         }
-        if (funMode() && c) c->stopControllerTimers();
+        if (isFunMode() && c) c->stopControllerTimers();
         if (c) {
             c->AIRunDecision = false;
             c->takeRunDecision = false;
@@ -461,7 +458,7 @@ void Umpire::OutDecisionComplete() {
         checkGameStatus();
         InGamecontroller* c = match();
         if (c && !c->MatchEnd)
-            setMatchState(funMode() ? S::RESET_FUN_MODE : S::BATSMAN_EXIT_GROUND);
+            setMatchState(isFunMode() ? S::RESET_FUN_MODE : S::BATSMAN_EXIT_GROUND);
     }
     cancelInvoke(kPollOut);
 }

@@ -1,5 +1,6 @@
 // The striker's clips on the real cricketer: every batting state has a clip that loads
 // and fits the rig, and each stroke's contact pose puts the blade in its collider.
+#include "batting/batsman_script.h"
 #include "content/batting/stroke_colliders.h"
 #include "content/characters/rig.h"
 #include "platform/animation/animation.h"
@@ -19,61 +20,6 @@ namespace {
 
 using content::CricketerRole;
 using engine::WrapMode;
-
-// Every batting state in order of its value; the clip is "AnimationClips/" + the name.
-constexpr std::array<const char*, 53> kStates = {"HOOK",
-                                                 "LEG_GLANCE",
-                                                 "BYE_AREA",
-                                                 "SCOOP",
-                                                 "LATE_CUT",
-                                                 "SQUARE_CUT",
-                                                 "FRONTFOOT_COVER_DRIVE",
-                                                 "COVER_DRIVE",
-                                                 "FRONTFOOT_OFF_DRIVE",
-                                                 "OFF_DRIVE",
-                                                 "STRAIGHT_DRIVE",
-                                                 "ON_DRIVE",
-                                                 "BIG_SHOT",
-                                                 "PULL",
-                                                 "IDLE_TAP",
-                                                 "RUN",
-                                                 "IDLE_STAND",
-                                                 "IDLE_STAND_TO_TAP",
-                                                 "SKIP_SHOT",
-                                                 "RUNNER_STAND",
-                                                 "RUNNER_RUNUP",
-                                                 "CANCEL_RUN",
-                                                 "HOOK_RETURN",
-                                                 "LEG_GLANCE_RETURN",
-                                                 "BYE_AREA_RETURN",
-                                                 "SCOOP_RETURN",
-                                                 "LATE_CUT_RETURN",
-                                                 "SQUARE_CUT_RETURN",
-                                                 "FRONTFOOT_COVER_DRIVE_RETURN",
-                                                 "COVER_DRIVE_RETURN",
-                                                 "FRONTFOOT_OFF_DRIVE_RETURN",
-                                                 "OFF_DRIVE_RETURN",
-                                                 "STRAIGHT_DRIVE_RETURN",
-                                                 "ON_DRIVE_RETURN",
-                                                 "BIG_SHOT_RETURN",
-                                                 "PULL_RETURN",
-                                                 "CREASE_BAT",
-                                                 "DISSAPOINTMENT",
-                                                 "EXIT_GROUND",
-                                                 "BATSMAN_ENTER_GROUND_TYPE_1",
-                                                 "BATSMAN_ENTER_GROUND_TYPE_2",
-                                                 "HOOK_BOUNCE",
-                                                 "HOOK_BOUNCE_RETURN",
-                                                 "PULL_BOUNCE",
-                                                 "PULL_BOUNCE_RETURN",
-                                                 "LEG_GLANCE_BOUNCE",
-                                                 "LEG_GLANCE_BOUNCE_RETURN",
-                                                 "SQUARE_CUT_BOUNCE",
-                                                 "SQUARE_CUT_BOUNCE_RETURN",
-                                                 "LATE_CUT_BOUNCE",
-                                                 "LATE_CUT_BOUNCE_RETURN",
-                                                 "UPPER_CUT",
-                                                 "UPPER_CUT_RETURN"};
 
 struct StrokeCase {
     const char* state;
@@ -148,7 +94,10 @@ bool inside(const glm::vec3& p, const glm::vec3& center, const glm::vec3& size) 
 
 TEST_F(BatsmanClips, EveryStateAndTheReplayHaveAClipThatFitsTheRig) {
     engine::GameObject& root = batsman();
-    std::vector<std::string> names(kStates.begin(), kStates.end());
+    // Every batting state by value (its clip is "AnimationClips/" + the name), and the replay.
+    std::vector<std::string> names;
+    for (int i = 0; i < kBatsmanStateCount; ++i)
+        names.emplace_back(batsmanStateName(static_cast<BATSMAN_STATES>(i)));
     names.push_back("Batsman_SlowMotion");
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
