@@ -517,17 +517,8 @@ void InGamecontroller::resetGameStartVariables() {
     SixSequenceList.clear();
     RunsSequenceList.clear();
 
+    copyMatchToManager();
     GameManager* m = manager();
-    if (m) {
-        m->isMatchDraw = isMatchDraw;
-        m->isPlayerTeamWin = isPlayerTeamWin;
-        m->isPlayerBatting = isPlayerBatting;
-        m->isBattingOnly = isBattingOnly;
-        m->isBowlingOnly = isBowlingOnly;
-        m->isBattingBowling = isBattingBowling;
-        m->CurrentMatchRuns = CurrentMatchRuns;
-        m->TargetRuns = TargetRuns;
-    }
 
     isStartPlayingFunMode = false;
     showPlayerSelectScreenAtStart = true;
@@ -573,4 +564,17 @@ void InGamecontroller::ActivateNearFielder() {
 void InGamecontroller::playCrowdMusic() {
     MySound::playSound(SOUND_CLIP::INGAME_CROWD_MUSIC, &gameObject(), true);
     MySound::setVolume(kCrowdVolume);
+}
+
+void InGamecontroller::copyMatchToManager() {
+    GameManager* m = manager();
+    if (!m) return;
+    m->isMatchDraw = isMatchDraw;
+    m->isPlayerTeamWin = isPlayerTeamWin;
+    m->isPlayerBatting = isPlayerBatting;
+    m->isBattingOnly = isBattingOnly;
+    m->isBowlingOnly = isBowlingOnly;
+    m->isBattingBowling = isBattingBowling;
+    m->CurrentMatchRuns = CurrentMatchRuns;
+    m->TargetRuns = TargetRuns;
 }

@@ -237,6 +237,9 @@ class InGamecontroller : public engine::Component {
     void setTeamTextures();
     void Init();
     void resetGameStartVariables();
+    // The match type, the result and the score into the game manager, which outlives the
+    // match scene (the result screens and the lifetime counters read them there).
+    void copyMatchToManager();
     void spawnFielders();       // the fielders on the current layout (once fielders exist)
     void ActivateNearFielder(); // the chase to the fielder nearest the ball
     void stopCrowdSounds() {}   // called by the ball and the effects; nothing to stop

@@ -127,17 +127,6 @@ void forceFunModeControls(GameManager& m) {
     m.isJoyStickMode = false;
 }
 
-void copyResultToManager(const InGamecontroller& c, GameManager& m) {
-    m.isMatchDraw = c.isMatchDraw;
-    m.isPlayerTeamWin = c.isPlayerTeamWin;
-    m.isPlayerBatting = c.isPlayerBatting;
-    m.isBattingOnly = c.isBattingOnly;
-    m.isBowlingOnly = c.isBowlingOnly;
-    m.isBattingBowling = c.isBattingBowling;
-    m.CurrentMatchRuns = c.CurrentMatchRuns;
-    m.TargetRuns = c.TargetRuns;
-}
-
 // The slot's mode keys say a match is saved there (these keys carry no slot prefix).
 void markSlotInUse(engine::Prefs& p, const GameManager* m) {
     if (m && m->isPlayingTournament) {
@@ -290,7 +279,7 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
     c.SixSequenceList.clear();
     c.RunsSequenceList.clear();
 
-    copyResultToManager(c, m);
+    c.copyMatchToManager();
 
     if (m.isFunMode) {
         forceFunModeControls(m);

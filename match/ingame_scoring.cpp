@@ -175,15 +175,8 @@ void InGamecontroller::CheckGameDecision() {
     isPlayerTeamWin = won;
     if (won) calculateCoinsEarned();
 
+    copyMatchToManager();
     if (GameManager* gm = manager()) {
-        gm->isMatchDraw = isMatchDraw;
-        gm->isPlayerTeamWin = isPlayerTeamWin;
-        gm->isPlayerBatting = isPlayerBatting;
-        gm->isBattingOnly = isBattingOnly;
-        gm->isBowlingOnly = isBowlingOnly;
-        gm->isBattingBowling = isBattingBowling;
-        gm->CurrentMatchRuns = CurrentMatchRuns;
-        gm->TargetRuns = TargetRuns;
         gm->WicketCount = WicketCount;
         gm->CurrentCoinsEarned = CurrentCoinsEarned;
         if (!isMatchDraw) {
