@@ -89,16 +89,6 @@ class HudTest : public GameManagerFixture {
 
     InGamecontroller& c() { return *controller_; }
 
-    // The last repaint's draws of `image`.
-    std::vector<engine::GuiDrawCommand> drawsOf(IMAGE_TYPE image) {
-        std::vector<engine::GuiDrawCommand> found;
-        const engine::TexturePtr texture = Images::getTexture(image);
-        EXPECT_TRUE(texture) << imageTypeName(image) << " has no picture in the test assets";
-        for (const auto& command : engine_->gui().lastRepaint())
-            if (texture && command.texture == texture.get()) found.push_back(command);
-        return found;
-    }
-    bool drew(IMAGE_TYPE image) { return !drawsOf(image).empty(); }
     // The last repaint's label with exactly this text.
     std::optional<engine::GuiDrawCommand> label(const std::string& text) {
         for (const auto& command : engine_->gui().lastRepaint())

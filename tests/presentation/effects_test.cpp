@@ -99,16 +99,6 @@ class OverlayTest : public GameManagerFixture {
 
     void runSeconds(float seconds) { frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    // The last repaint's draws of `image`.
-    std::vector<engine::GuiDrawCommand> drawsOf(IMAGE_TYPE image) {
-        std::vector<engine::GuiDrawCommand> found;
-        const engine::TexturePtr texture = Images::getTexture(image);
-        EXPECT_TRUE(texture) << imageTypeName(image) << " has no picture in the test assets";
-        for (const auto& command : engine_->gui().lastRepaint())
-            if (texture && command.texture == texture.get()) found.push_back(command);
-        return found;
-    }
-    bool drew(IMAGE_TYPE image) { return !drawsOf(image).empty(); }
     bool drewAnyTexture() {
         for (const auto& command : engine_->gui().lastRepaint())
             if (command.kind == engine::GuiDrawCommand::Kind::Texture) return true;

@@ -27,6 +27,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace shell_test {
 
@@ -106,6 +107,16 @@ class GameManagerFixture : public ::testing::Test {
         engine_->input.queueKey(engine::Key::Escape, false);
         frames();
     }
+    // The last repaint's draws of `image` (the picture must exist in the test assets).
+    std::vector<engine::GuiDrawCommand> drawsOf(IMAGE_TYPE image) const {
+        std::vector<engine::GuiDrawCommand> found;
+        const engine::TexturePtr texture = Images::getTexture(image);
+        EXPECT_TRUE(texture) << imageTypeName(image) << " has no picture in the test assets";
+        for (const auto& command : engine_->gui().lastRepaint())
+            if (texture && command.texture == texture.get()) found.push_back(command);
+        return found;
+    }
+    bool drew(IMAGE_TYPE image) const { return !drawsOf(image).empty(); }
     bool drewText(const std::string& text) const {
         for (const auto& c : engine_->gui().lastRepaint())
             if (c.kind == engine::GuiDrawCommand::Kind::Text && c.text == text) return true;

@@ -60,14 +60,6 @@ class ScreensTest : public GameManagerFixture {
         GameStates::SetCurrent_State_TO(state);
         frames();
     }
-    // The last repaint's draws of `image`.
-    std::vector<engine::GuiDrawCommand> drawsOf(IMAGE_TYPE image) {
-        std::vector<engine::GuiDrawCommand> found;
-        const engine::TexturePtr texture = Images::getTexture(image);
-        for (const auto& command : engine_->gui().lastRepaint())
-            if (texture && command.texture == texture.get()) found.push_back(command);
-        return found;
-    }
     // Which cell of a strip shows: the strip's left edge sits cell width x index left of
     // the group it is clipped to.
     int shownCell(IMAGE_TYPE strip, float groupX, float cellWidth) {
