@@ -30,6 +30,8 @@ namespace {
 
 // The umpire and the effects answer a wicket after this long: the stumps fly first.
 constexpr float kDecisionDelay = 1.2f;
+// Never a wide within a unit of middle stump, whoever stands where.
+constexpr float kWideMargin = 1.0f;
 
 bool batsmanOut() {
     BatsmanScript* b = BatsmanScript::SharedInstance();
@@ -273,11 +275,12 @@ void BallScript::onTriggerExit(engine::Collider& other) {
 void BallScript::onWide() {
     const BatsmanScript* b = BatsmanScript::SharedInstance();
     if (!b) return;
+    // Wide down either side, as in any limited-overs match: the ball passes the wide line
+    // and the striker too, so a batsman who walks across to it makes it fair.
     const float x = transform().position().x;
     const float batsmanX = b->transform().position().x;
-    const bool offTheLine = b->batsManType == BATSMAN_TYPE::RH_BATSMAN
-                                ? (x >= 1.0f && x >= batsmanX)
-                                : (x <= -1.0f && x <= -batsmanX);
+    const bool offTheLine =
+        (x >= kWideMargin && x >= batsmanX) || (x <= -kWideMargin && x <= batsmanX);
     if (!offTheLine) return;
     InGamecontroller* match = InGamecontroller::SharedInstance();
     const bool legal = !noBall() && !ishitToStump && !isHitToBat && !isHitToBody &&

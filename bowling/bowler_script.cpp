@@ -394,9 +394,6 @@ void BowlerScript::CreateBall() {
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!match) return;
     match->NoOfBallsThrown += 1;
-    // Every delivery is a ball faced; the umpire gives it back for a wide or a no-ball.
-    if (BatsmanScript* batsman = BatsmanScript::SharedInstance())
-        if (batsman->BatsmanObject) batsman->BatsmanObject->BallsPlayed += 1;
     const BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
     const Umpire* umpire = Umpire::SharedInstance();
     const bool overstepped = setUp && setUp->isNoBall;

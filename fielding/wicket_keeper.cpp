@@ -441,7 +441,8 @@ void WicketKeeper::setWicketKeeperState() {
 void WicketKeeper::takeFromZone(int zone, bool wide) {
     switch (zone) {
     case 0:
-        setCurrentStateTo(S::CATCH_RIGHT);
+        // A wide outside the line on his right is a dive, as one on his left is.
+        setCurrentStateTo(wide ? S::DIVE_RIGHT : S::CATCH_RIGHT);
         break;
     case 1:
         if (relativePosition.x > 0.0f)

@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BallDelivery, ABallOutsideOffGoesToTheKeeperAndTheBowlerWalksBack) {
     startDelivery();
+    Player_Details* striker = BatsmanScript::SharedInstance()->BatsmanObject;
+    ASSERT_NE(striker, nullptr);
+    const int faced = striker->BallsPlayed;
     aim(-1.2f, 2, 0);
     ASSERT_TRUE(runUntilReleased());
     ASSERT_TRUE(runUntil([this] { return ball->isBallAtWicketKeeper; }, 90));
@@ -142,6 +145,7 @@ TEST_F(BallDelivery, ABallOutsideOffGoesToTheKeeperAndTheBowlerWalksBack) {
     EXPECT_TRUE(ball->body()->isKinematic());
     EXPECT_EQ(ball->useTranslate, -1);
     EXPECT_EQ(match().NoOfBallsThrown, 1);
+    EXPECT_EQ(striker->BallsPlayed, faced + 1) << "one ball faced, however often it bounced";
 }
 
 TEST_F(BallDelivery, TheStrokesTimingIsTheMarkerNearestTheTimingBall) {
@@ -340,7 +344,7 @@ struct WideCase {
 
 class BallWide : public BallInPlay, public ::testing::WithParamInterface<WideCase> {};
 
-TEST_P(BallWide, AWideIsCalledOnlyOffTheStrikersLine) {
+TEST_P(BallWide, AWideIsCalledPastTheLineAndTheStrikerOnEitherSide) {
     const WideCase& c = GetParam();
     BatsmanScript* striker = BatsmanScript::SharedInstance();
     ASSERT_NE(striker, nullptr);
@@ -358,16 +362,18 @@ TEST_P(BallWide, AWideIsCalledOnlyOffTheStrikersLine) {
 INSTANTIATE_TEST_SUITE_P(
     BothHands, BallWide,
     ::testing::Values(
-        WideCase{"RightHanderPlusSide", BATSMAN_TYPE::RH_BATSMAN, 0.55f, 4.0f, false, false, true},
-        WideCase{"RightHanderMinusSide", BATSMAN_TYPE::RH_BATSMAN, 0.55f, -4.0f, false, false,
-                 false},
-        WideCase{"LeftHanderMinusSide", BATSMAN_TYPE::LH_BATSMAN, -0.55f, -4.0f, false, false,
-                 true},
-        WideCase{"LeftHanderPlusSide", BATSMAN_TYPE::LH_BATSMAN, -0.55f, 4.0f, false, false, false},
+        WideCase{"RightHanderLegSide", BATSMAN_TYPE::RH_BATSMAN, 0.55f, 4.0f, false, false, true},
+        WideCase{"RightHanderOffSide", BATSMAN_TYPE::RH_BATSMAN, 0.55f, -4.0f, false, false, true},
+        WideCase{"LeftHanderLegSide", BATSMAN_TYPE::LH_BATSMAN, -0.55f, -4.0f, false, false, true},
+        WideCase{"LeftHanderOffSide", BATSMAN_TYPE::LH_BATSMAN, -0.55f, 4.0f, false, false, true},
         WideCase{"InsideAStrikerWhoWalkedAcross", BATSMAN_TYPE::RH_BATSMAN, 4.5f, 4.0f, false,
                  false, false},
         WideCase{"OutsideAStrikerWhoWalkedAcross", BATSMAN_TYPE::RH_BATSMAN, 4.5f, 5.0f, false,
                  false, true},
+        WideCase{"InsideALeftHanderWhoWalkedAcross", BATSMAN_TYPE::LH_BATSMAN, -4.5f, -4.0f, false,
+                 false, false},
+        WideCase{"InsideARightHanderWhoWalkedToOff", BATSMAN_TYPE::RH_BATSMAN, -4.5f, -4.0f, false,
+                 false, false},
         WideCase{"NotOnANoBall", BATSMAN_TYPE::RH_BATSMAN, 0.55f, 4.0f, true, false, false},
         WideCase{"NotOffTheBat", BATSMAN_TYPE::RH_BATSMAN, 0.55f, 4.0f, false, true, false}),
     [](const auto& info) { return std::string(info.param.name); });

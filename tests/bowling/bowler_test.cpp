@@ -194,13 +194,9 @@ TEST_F(BowlerDelivery, TheReleaseBooksANoBallAndItsRunOnlyWhenTheSetUpMarkedOne)
         const int extras = m.TotalGameExtras, stand = m.MatchPartnerShip;
         const int bowlerExtras = record.BowlerExtras;
         const std::size_t booked = m.BallsTypeList.size();
-        Player_Details* striker = BatsmanScript::SharedInstance()->BatsmanObject;
-        ASSERT_NE(striker, nullptr);
-        const int faced = striker->BallsPlayed;
 
         bowler->CreateBall();
         EXPECT_EQ(m.NoOfBallsThrown, balls + 1);
-        EXPECT_EQ(striker->BallsPlayed, faced + 1) << "every delivery is a ball faced";
         ASSERT_EQ(m.BallsTypeList.size(), booked + 1);
         EXPECT_EQ(m.BallsTypeList.back(), c.booked);
         EXPECT_EQ(m.CurrentMatchRuns, runs + c.extraRuns) << "the no-ball's run counts at once";

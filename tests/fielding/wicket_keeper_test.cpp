@@ -124,7 +124,7 @@ TEST_F(WicketKeeperTest, TheZoneOrLineTheBallArrivesOnPicksTheTakeAndItsClip) {
         {"front zone, his left", {-0.5f, 2, 10}, 0, false, K::CATCH_LEFT, "Keeper_CatchLeft"},
         {"front zone, his left, wide", {-0.5f, 2, 10}, 0, true, K::DIVE_RIGHT, "Keeper_DiveRight"},
         {"off side zone", {3, 2, 10}, 0, false, K::CATCH_RIGHT, "Keeper_CatchRight"},
-        {"off side zone, wide", {3, 2, 10}, 0, true, K::CATCH_RIGHT, "Keeper_CatchRight"},
+        {"off side zone, wide", {3, 2, 10}, 0, true, K::DIVE_RIGHT, "Keeper_DiveRight"},
         {"leg side zone", {-3, 2, 10}, 0, false, K::CATCH_LEFT, "Keeper_CatchLeft"},
         {"leg side zone, wide", {-3, 2, 10}, 0, true, K::DIVE_LEFT, "Keeper_DiveLeft"},
         {"long off side zone", {7.5f, 2, 10}, 0, false, K::DIVE_RIGHT, "Keeper_DiveRight"},
@@ -461,7 +461,8 @@ TEST_F(WicketKeeperTest, ABallFlyingPastTheBatGetsTheTakeOfItsLineAndItsCall) {
         UMPIRE_DECISION call; // IDLE: taken cleanly, the next delivery follows
     };
     const std::vector<Case> cases = {
-        {"outside off, taken on his right", -3.0f, K::CATCH_RIGHT, UMPIRE_DECISION::IDLE},
+        {"outside off, taken on his right", -2.5f, K::CATCH_RIGHT, UMPIRE_DECISION::IDLE},
+        {"wide outside off, a dive", -5.0f, K::DIVE_RIGHT, UMPIRE_DECISION::WIDE},
         {"at him, taken on his left", -0.5f, K::CATCH_LEFT, UMPIRE_DECISION::IDLE},
         {"wide down the leg side, a dive", 5.0f, K::DIVE_LEFT, UMPIRE_DECISION::WIDE},
     };
