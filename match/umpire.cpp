@@ -35,11 +35,6 @@ using S = INGAME_STATES;
 constexpr float kSignalSpeed = 2.0f; // every signal but the idle stance plays at double pace
 constexpr float kPollPeriod = 0.1f;  // how often a completion looks at the signal
 constexpr float kSignalFade = 0.2f;  // the cross-fade into a signal
-// The camera director's own move to the pitch view 1.5 s after the decision view. The
-// umpire's chain ends the delivery itself once it polls, so that move must not cut in:
-// it would reset the field while an out batsman is still to walk off, or drop the
-// boundary a no-ball chain still has to signal.
-constexpr const char* kCameraPitchFallback = "UmpireDecisionToPitch";
 
 struct DecisionInfo {
     const char* name;
@@ -376,9 +371,10 @@ void Umpire::Save_UmpireRuns() {
 void Umpire::poll(const char* name, void (Umpire::*handler)()) {
     cancelInvoke(name); // one poll per handler
     invokeRepeating(name, kPollPeriod, kPollPeriod, [this, handler] { (this->*handler)(); });
-    // From here the chain ends the delivery; the camera's timed pitch view must not.
-    if (CameraManager* camera = CameraManager::SharedInstance())
-        camera->cancelInvoke(kCameraPitchFallback);
+    // From here the chain ends the delivery; the camera's timed pitch view must not cut
+    // in: it would reset the field while an out batsman is still to walk off, or drop the
+    // boundary a no-ball chain still has to signal.
+    if (CameraManager* camera = CameraManager::SharedInstance()) camera->cancelDecisionHandBack();
 }
 
 void Umpire::stopPolls() {

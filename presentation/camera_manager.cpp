@@ -22,6 +22,9 @@ namespace cv = content::ingame::camera;
 
 namespace {
 
+// The decision view's timed hand-back to the pitch view.
+constexpr const char* kDecisionHandBack = "DecisionHandBack";
+
 bool ask(const std::function<bool()>& hook, bool otherwise) {
     return hook ? hook() : otherwise;
 }
@@ -180,6 +183,10 @@ void CameraManager::DisabledAllCameras() {
         if (GameObject* fireworks = hooks.fireworks()) fireworks->setActive(false);
 }
 
+void CameraManager::cancelDecisionHandBack() {
+    cancelInvoke(kDecisionHandBack);
+}
+
 void CameraManager::setCurrentCameraTypeAfter(float seconds, CAMERA_TYPES type) {
     startRoutine([](CameraManager* self, float wait, CAMERA_TYPES next) -> engine::Routine {
         co_await engine::wait(wait);
@@ -267,7 +274,7 @@ void CameraManager::setCurrentCameraTypeTo(CAMERA_TYPES type) {
         enableMain(true);
         setCamera(FieldViewCamera, false);
         setCamera(BatsManRunningCamera, false);
-        invoke("UmpireDecisionToPitch", cv::kUmpireDecisionHold, [this] {
+        invoke(kDecisionHandBack, cv::kUmpireDecisionHold, [this] {
             if (hooks.setCurrentInGameStateTo) hooks.setCurrentInGameStateTo(cv::kStateShowPitch);
         });
         break;

@@ -109,6 +109,9 @@ class CameraManager : public engine::Component {
     engine::GameObject* GetNearestStadiumCamera();
     engine::GameObject* GetSideStadiumCamera();
     void DisabledAllCameras();
+    // The decision view hands the match back to the pitch view after a pause; an umpire
+    // whose signal ends the delivery itself calls that hand-back off.
+    void cancelDecisionHandBack();
 
     bool hasViewHandler() const { return static_cast<bool>(handler_); }
     engine::Camera* mainCamera() const { return main_; }

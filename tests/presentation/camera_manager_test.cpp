@@ -296,6 +296,14 @@ TEST_F(CameraManagerTest, UmpireDecisionHandsBackToThePitchViewAfterAPause) {
     EXPECT_TRUE(asked.empty());
     frames(20);
     EXPECT_EQ(asked, std::vector<int>{cv::kStateShowPitch});
+
+    // An umpire who ends the delivery himself calls the hand-back off.
+    asked.clear();
+    director->setCurrentCameraTypeTo(CAMERA_TYPES::SHOW_UMPIRE_DECISION);
+    frames(30);
+    director->cancelDecisionHandBack();
+    frames(120);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(CameraManagerTest, DelayedRequestAndClipCamerasSwitchThemselvesOff) {
