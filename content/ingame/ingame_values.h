@@ -42,9 +42,9 @@ constexpr std::array<float, 5> kLengthMarkerZ = {
 constexpr int kCursorSheetColumns = 5;
 constexpr int kCursorSheetRows = 5;
 constexpr int kCursorSheetFps = 5;
-// The ring is seen from the bowler's end, 270 units off in the front view: 4 units wide it
-// reads as a target about 30 pixels across there.
-constexpr float kCursorMarkerSize = 4.0f;
+// The ring is seen from the bowler's end, 270 units off in the front view, and nearly
+// edge-on: 5 units wide it reads there as a target about 40 pixels across.
+constexpr float kCursorMarkerSize = 5.0f;
 
 // ---- The ball ---------------------------------------------------------------------------
 // A cricket ball is 72 mm across: radius 0.105 units; drawn a touch larger (0.2) so it
