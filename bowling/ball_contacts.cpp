@@ -76,6 +76,14 @@ void BallScript::onCollisionEnter(const engine::Collision& collision) {
         onBatsmanContact();
 }
 
+// A ball rolling on the grass is grounded even when the bounce step cleared the flag while
+// it was already touching (a full toss that hit the pad at the batsman's feet): it never
+// lands anew, and the rope must still see a four, not wait for a six's landing.
+void BallScript::onCollisionStay(const engine::Collision& collision) {
+    if (useTranslate != 1 && collision.gameObject && collision.gameObject->tag == "Ground")
+        isBallGrounded = true;
+}
+
 void BallScript::onGroundContact() {
     ballPartical_object = nullptr;
     isBallGrounded = true;

@@ -145,6 +145,7 @@ class BallScript : public engine::Component {
     void start() override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 

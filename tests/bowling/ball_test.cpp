@@ -275,8 +275,13 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     const float ropeZ = rope->transform().position().z;
     ball->isHitToBat = true;
     if (c.grounded) {
-        send({0, content::ingame::kBallRadius, ropeZ - 3.0f}, {0, 0, 12.0f});
-        ball->isBallGrounded = true;
+        send({0, content::ingame::kBallRadius, ropeZ - 4.0f}, {0, 0, 12.0f});
+        frames(4);
+        // A bounce step run while the ball is already on the grass (a full toss that hit
+        // the pad at the batsman's feet) clears the flag; rolling on, it never lands anew,
+        // yet it is grounded. Such a ball was once given six, and the match hung waiting
+        // for it to land.
+        ball->isBallGrounded = false;
     } else {
         // Over the rope at head height, landing a few yards beyond it.
         send({0, 4.0f, ropeZ - 2.0f}, {0, 3.0f, 8.0f});
