@@ -33,6 +33,10 @@ constexpr float kSixCheckDelay = 0.1f;
 constexpr float kCheckPeriod = 0.1f;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
+// A loose ball nobody chases goes back to the keeper once it is this slow (units/s), or
+// this long after the bowler-fielder was sent for it: a fielder would have it by then.
+constexpr float kLooseBallRestSpeed = 1.0f;
+constexpr float kLooseBallLimit = 5.0f;
 
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -133,7 +137,37 @@ engine::Routine BallScript::activateBowlerAsFielderRoutine() {
             match->AIRunDecision = false;
             match->use_Power_VampireBatsMan = false;
         }
+        if (!isFunMode()) startRoutine(returnLooseBallRoutine());
     }
+}
+
+// Nobody fields yet, so a ball off the pad that stops short of the rope would leave the
+// delivery hanging: it is lobbed back to the keeper once it comes to rest (or after
+// kLooseBallLimit), and his take ends the delivery as usual. The chasing fielder's throw
+// takes this over once fielders exist.
+engine::Routine BallScript::returnLooseBallRoutine() {
+    float loose = 0.0f;
+    while (loose < kLooseBallLimit) {
+        co_await engine::nextFrame();
+        loose += engine().time.deltaTime;
+        const engine::Rigidbody* rb = body();
+        if (rb && isBallGrounded && glm::length(rb->velocity()) <= kLooseBallRestSpeed) break;
+    }
+    const BatsmanScript* b = BatsmanScript::SharedInstance();
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    const bool stillLoose = match && match->currentState == INGAME_STATES::READY_TO_PLAY &&
+                            useTranslate == -1 && !isHitToBoundaryLine && !ishitToStump &&
+                            !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper &&
+                            !isBallInFielderHand && !(b && b->isBatsManOut);
+    if (!stillLoose) co_return;
+    startPos = glm::vec3(0.0f);
+    lerpPos = 0.0f;
+    if (engine::Rigidbody* rb = body()) {
+        rb->setVelocity(glm::vec3(0.0f));
+        rb->setKinematic(true); // the lob places it every step
+    }
+    isBallThrownAtWeeketKeeper = true;
+    publishPhase("returned");
 }
 
 // ---- The rope.

@@ -171,6 +171,7 @@ class BallScript : public engine::Component {
     engine::Routine setInGameStateRoutine(float seconds, INGAME_STATES state);
     engine::Routine aiRunDelayRoutine();
     engine::Routine activateBowlerAsFielderRoutine();
+    engine::Routine returnLooseBallRoutine();
     void startFourCheck(float delay);
     void startSixCheck(float delay);
     void boundaryDecision(bool six);

@@ -254,6 +254,20 @@ class BallInPlay : public BallDelivery {
     }
 };
 
+TEST_F(BallInPlay, ABallOffThePadThatStopsInTheFieldGoesBackToTheKeeper) {
+    // Nobody fields yet: the delivery must still end, with the keeper taking it back.
+    const glm::vec3 striker = BatsmanScript::SharedInstance()->transform().position();
+    const int runs = match().CurrentMatchRuns;
+    send({striker.x, 1.0f, striker.z - 3.0f}, {0, 0, 8.0f});
+    ASSERT_TRUE(runUntil([this] { return ball->isHitToBody; }, 60)) << "missed the batsman";
+    ASSERT_TRUE(runUntil([this] { return ball->isBallThrownAtWeeketKeeper; }, 60 * 8))
+        << "the loose ball was never returned";
+    ASSERT_TRUE(runUntil([this] { return ball->isBallAtWicketKeeper; }, 60 * 3));
+    ASSERT_TRUE(runUntil([this] { return ingameState() == S::SHOW_PITCH; }, 60 * 5))
+        << "the delivery never ended";
+    EXPECT_EQ(match().CurrentMatchRuns, runs);
+}
+
 struct BoundaryCase {
     const char* name;
     bool grounded; // rolled over the rope, else carried it
