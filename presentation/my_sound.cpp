@@ -63,6 +63,7 @@ void MySound::play(SOUND_CLIP clip, engine::GameObject* object, bool loop, bool 
         source.ignoreListenerVolume = true;
     }
     source.play();
+    engine().stateLog.publish("sound", soundClipName(clip));
 }
 
 void MySound::playSound(SOUND_CLIP clip, engine::GameObject* object, bool loop) {
@@ -77,7 +78,10 @@ void MySound::playSoundOneShot(SOUND_CLIP clip) {
     MySound* self = SharedInstance();
     engine::GameObject* controller = matchController();
     if (!self || !self->soundON || !controller) return;
-    if (engine::AudioClipPtr sound = self->loadClip(clip)) sourceOf(*controller).playOneShot(sound);
+    if (engine::AudioClipPtr sound = self->loadClip(clip)) {
+        sourceOf(*controller).playOneShot(sound);
+        self->engine().stateLog.publish("sound", soundClipName(clip));
+    }
 }
 
 void MySound::StopSound(SOUND_CLIP clip, engine::GameObject* object) {

@@ -17,4 +17,8 @@ selected=$(frame_of state BOWLER_SELECT_SCREEN)
     fail "no bowler screen for the second over (first at frame $selected)"
 [[ "$(stored QNoOfOversDone)" == "1" ]] || fail "the stored overs are $(stored QNoOfOversDone)"
 check_bowled_score
+check_balls_faced
+# The crowd is on from the fly-over; each new batsman is introduced.
+played INGAME_CROWD_MUSIC
+played COMMENTARY_INTRO
 echo ok

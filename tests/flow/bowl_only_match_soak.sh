@@ -4,10 +4,10 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
-run_game "$(bowling_script 320)"
+run_game "$(bowling_script 420)"
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
-values_of state | grep -qx GAME_DECISION || fail "the match never reached its result"
+[[ $(count_of state GAME_DECISION) -gt 0 ]] || fail "the match never reached its result"
 wickets=$(stored QWicketCount)
 balls=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
 ((balls == 18 || wickets >= 10)) || fail "$balls legal balls and $wickets wickets at the end"
@@ -15,4 +15,10 @@ check_bowled_score
 runs=$(stored QCurrentMatchRuns)
 target=$(stored QTargetRuns)
 ((runs < target)) || fail "the computer made $runs of $target without a stroke"
+played INGAME_CROWD_MUSIC
+played YOU_WIN
+if ((wickets > 0)); then
+    [[ $(count_of sound COMMENTARY_OUT_ONE) -gt 0 || $(count_of sound COMMENTARY_OUT_TWO) -gt 0 ]] ||
+        fail "no commentary on a wicket"
+fi
 echo ok

@@ -38,3 +38,27 @@ check_bowled_score() {
     ((runs == extras + 4 * fours + 6 * sixes)) ||
         fail "runs $runs are not the extras $extras plus $fours fours and $sixes sixes"
 }
+
+# The batting side's balls faced, as saved, add up to the legal balls bowled: a delivery
+# counts once however often it bounces, and a wide or a no-ball not at all. The records
+# are saved at the pitch view, so this holds between deliveries, not at the result (the
+# last ball is not saved into a finished match).
+check_balls_faced() {
+    local faced legal
+    faced=$(python3 - "$DATA/settings.db" <<'PY'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute(
+    "select value from prefs where key glob 'Qopponent[0-9]*'")
+print(sum(int(value.split("-")[7]) for (value,) in rows))
+PY
+)
+    legal=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
+    ((faced == legal)) || fail "the batsmen faced $faced balls of $legal legal ones"
+}
+
+# played <clip>: fails unless the sound manager started the clip at some point.
+played() {
+    local heard
+    heard=$(values_of sound | sort -u)
+    grep -qx "$1" <<<"$heard" || fail "$1 never played (heard: $(tr '\n' ' ' <<<"$heard"))"
+}
