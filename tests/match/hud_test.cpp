@@ -45,6 +45,10 @@ class HudTest : public GameManagerFixture {
   protected:
     HudTest() : GameManagerFixture(2) {}
 
+    // Records the actors point at: they outlive the engine, whose teardown saves the match
+    // through them.
+    Player_Details striker_, nonStriker_, bowler_;
+
     static void SetUpTestSuite() {
         root_ = fs::temp_directory_path() / ("boundary_hud_" + std::to_string(getpid()));
         std::vector<std::string> names{
@@ -137,7 +141,7 @@ TEST_F(HudStrip, DrawsTeamsScoreOversPairAndBowlerWhereTheyBelong) {
     c().NoOfBallsThrown = 6;
     c().OverExtras = 2;
 
-    Player_Details striker, nonStriker, bowler;
+    Player_Details &striker = striker_, &nonStriker = nonStriker_, &bowler = bowler_;
     striker.Name = "A. Striker";
     striker.BatsmanRuns = 27;
     striker.BallsPlayed = 19;
