@@ -149,6 +149,7 @@ engine::Routine BallScript::returnLooseBallRoutine() {
     float loose = 0.0f;
     while (loose < kLooseBallLimit) {
         co_await engine::nextFrame();
+        if (!isActivateBowlerAsFielder) co_return; // the delivery was reset meanwhile
         loose += engine().time.deltaTime;
         const engine::Rigidbody* rb = body();
         if (rb && isBallGrounded && glm::length(rb->velocity()) <= kLooseBallRestSpeed) break;
