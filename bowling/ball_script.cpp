@@ -198,6 +198,10 @@ void BallScript::shadowUpdate() {
 
 void BallScript::launch(const glm::vec3& releasePoint) {
     findSceneObjects();
+    // The pace the meter was stopped at for this ball (read once at start, it would carry
+    // the first ball's pace, or the meter's rest value, through the whole match).
+    if (const BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance())
+        if (const int pace = indicator->GetBowlingspeed(); pace > 0) bowlingSpeed = pace;
     if (PitchCollider) PitchCollider->setEnabled(true);
     isInAccuracyZone = true;
     gameObject().setActive(true);

@@ -128,10 +128,13 @@ constexpr glm::vec3 kKeeperBodySize{2.4f, 5.5f, 1.2f};
 // The gloves' catch point at waist height in front of him.
 constexpr glm::vec3 kKeeperCatchOffset{0, 2.4f, -0.8f};
 // A ball reaches him anywhere within his reach: as wide as his take zones (a full-length
-// dive either side), from the grass to a jump's height, in the plane of his gloves.
-// Narrower, a ball down the leg side would beat him and run away for four.
-constexpr glm::vec3 kKeeperCatchSize{21.0f, 8.0f, 0.8f};
-constexpr glm::vec3 kKeeperCatchCenter{0, 1.6f, 0}; // from the gloves' point: grass up
+// dive either side), in the plane of his gloves, from the grass to well over his head.
+// Narrower, a ball down the leg side would beat him and run away for four; lower, the
+// fastest bouncer (13.5 units up as it passes him) would fly on out of the ground with
+// nobody to end the delivery. Anything over the jump height is his jumping take, called a
+// shoulder-high no-ball.
+constexpr glm::vec3 kKeeperCatchSize{21.0f, 16.0f, 0.8f};
+constexpr glm::vec3 kKeeperCatchCenter{0, 5.6f, 0}; // from the gloves' point: grass up
 // Take zones around him on layer 9 (the keeper's ray only sees these): off, front, leg,
 // and the long takes beyond each side. They stand just behind his gloves' plane, so the
 // look along the ball's line when he chooses his take (at his gloves or at the wide

@@ -9,6 +9,7 @@
 #include "bowling/bowler_script.h"
 #include "bowling/stumps.h"
 #include "content/ingame/ingame_values.h"
+#include "fielding/wicket_keeper.h"
 #include "match/umpire.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -123,6 +124,72 @@ INSTANTIATE_TEST_SUITE_P(
                                  -2.5f},
                       LengthCase{"ShortSpin", 3, BOWLER_TYPE::SPIN_BOWLER, 1, 9.75f, 3.0f},
                       LengthCase{"BouncerSpinTwo", 4, BOWLER_TYPE::SPIN_BOWLER, 2, 19.5f, 6.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallDelivery, TheBounceCarriesThePaceTheMeterWasStoppedAt) {
+    startDelivery(BOWLER_TYPE::MEDIUM_FAST_BOWLER);
+    aim(-1.2f, 2, 0);
+    indicator->indicatorCurrentValue = 0.8f; // well down the meter: a slower ball
+    ASSERT_TRUE(runUntilReleased());
+    ASSERT_TRUE(runUntil([this] { return ball->useTranslate != 1; }, 120)) << "never pitched";
+    const glm::vec3 before = ball->body()->velocity();
+    ASSERT_TRUE(runUntil([this] { return ball->useTranslate == -1; }, 3));
+    const float kick = glm::length(ball->body()->velocity() - before);
+    const int pace = indicator->GetBowlingspeed();
+    ASSERT_LT(pace, content::ingame::bowlingMaxSpeed);
+    const float bounce =
+        ball->BounceSpeed[static_cast<std::size_t>(BOWLER_TYPE::MEDIUM_FAST_BOWLER)];
+    EXPECT_NEAR(kick, pace * bounce, 0.05f * pace * bounce);
+}
+
+// Every ball the batsman leaves must end the delivery in the keeper's gloves, however
+// short or full, slow or fast, on either side of him: nobody else fields it yet.
+struct LeftAloneCase {
+    const char* name;
+    BOWLER_TYPE style;
+    int length;
+    float x;
+    bool overHisHead; // taken with the jump: a shoulder-high no-ball
+};
+
+class BallLeftAlone : public BallDelivery, public ::testing::WithParamInterface<LeftAloneCase> {};
+
+TEST_P(BallLeftAlone, EndsInTheKeepersGloves) {
+    const LeftAloneCase& c = GetParam();
+    startDelivery(c.style);
+    aim(c.x, c.length, 0);
+    indicator->indicatorCurrentValue = 0.0f; // flat out: the highest bounce
+    ASSERT_TRUE(runUntilReleased());
+    const WicketKeeper* keeper = WicketKeeper::SharedInstance();
+    const Umpire* umpire = Umpire::SharedInstance();
+    ASSERT_TRUE(keeper && umpire);
+    bool taken = false, jumped = false, noBall = false;
+    const bool ended = runUntil(
+        [&] {
+            taken = taken || ball->isBallAtWicketKeeper;
+            jumped = jumped || keeper->currentState == WICKET_KEEPER_STATES::CATCH_JUMP;
+            noBall = noBall || umpire->currentDecision == UMPIRE_DECISION::NO_BALL;
+            return ingameState() == S::SHOW_PITCH;
+        },
+        60 * 10);
+    EXPECT_TRUE(taken) << "the keeper never had it";
+    EXPECT_TRUE(ended) << "the delivery never ended (" << static_cast<int>(ingameState()) << ")";
+    EXPECT_EQ(jumped, c.overHisHead);
+    EXPECT_EQ(noBall, c.overHisHead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthsAndLines, BallLeftAlone,
+    ::testing::Values(
+        LeftAloneCase{"FastBouncerOff", BOWLER_TYPE::FAST_BOWLER, 4, -2.0f, true},
+        LeftAloneCase{"FastBouncerLeg", BOWLER_TYPE::FAST_BOWLER, 4, 2.0f, true},
+        LeftAloneCase{"FastShortOff", BOWLER_TYPE::FAST_BOWLER, 3, -2.0f, false},
+        LeftAloneCase{"FastGoodLeg", BOWLER_TYPE::FAST_BOWLER, 2, 2.0f, false},
+        LeftAloneCase{"FastFullOff", BOWLER_TYPE::FAST_BOWLER, 1, -2.0f, false},
+        LeftAloneCase{"FastYorkerWideOfOff", BOWLER_TYPE::FAST_BOWLER, 0, -2.0f, false},
+        LeftAloneCase{"MediumShortLeg", BOWLER_TYPE::MEDIUM_FAST_BOWLER, 3, 2.0f, false},
+        LeftAloneCase{"SpinShortOff", BOWLER_TYPE::SPIN_BOWLER, 3, -2.0f, false},
+        LeftAloneCase{"SpinFullLeg", BOWLER_TYPE::SPIN_BOWLER, 1, 2.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BallDelivery, ABallOutsideOffGoesToTheKeeperAndTheBowlerWalksBack) {
