@@ -72,9 +72,7 @@ void BallScript::awake() {
 void BallScript::start() {
     fillTables();
     findSceneObjects();
-    if (BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance())
-        bowlingSpeed = indicator->GetBowlingspeed();
-    if (bowlingSpeed <= 0) bowlingSpeed = content::ingame::bowlingMaxSpeed;
+    bowlingSpeed = content::ingame::bowlingMaxSpeed; // each release reads the meter (launch)
     tempSpeed = speed;
     useTranslate = -1;
     publishPhase("idle");

@@ -27,17 +27,6 @@ namespace {
 // The layouts the computer sets when the player bats: one of the ten for a new over.
 constexpr int kOverFieldingLayouts = 10;
 
-// The scene's clips, in table order, under "AnimationClips/".
-constexpr std::array<std::string_view, kBowlerClipCount> kClipNames = {
-    "Bowler_Pace_Idle",          "Bowler_Pace_IdleToRun",
-    "Bowler_Pace_RunCycle",      "Bowler_Pace_Delivery",
-    "Bowler_Pace_FollowThrough", "Bowler_Spin_Idle",
-    "Bowler_Spin_IdleToRun",     "Bowler_Spin_RunCycle",
-    "Bowler_Spin_Delivery",      "Bowler_Spin_FollowThrough",
-    "Bowler_Spin_Walk",          "Bowler_RunUp_Left_Pace",
-    "Bowler_RunUp_Left_Spin",    "Bowler_RunUp_Right_Pace",
-    "Bowler_RunUp_Right_Spin",   "Bowler_WalkBack"};
-
 // The ball leaves the hand this long into the stride, where the delivery clips put the
 // arm straight up.
 constexpr float kSpinReleaseDelay = 0.72f;
@@ -159,7 +148,7 @@ void BowlerScript::loadSceneClips() {
     for (std::size_t i = 0; i < animationClip.size(); ++i)
         if (!animationClip[i])
             animationClip[i] = engine::loadAnimationClip(
-                engine().resources, "AnimationClips/" + std::string(kClipNames[i]));
+                engine().resources, "AnimationClips/" + std::string(kBowlerClipNames[i]));
 }
 
 void BowlerScript::fetchAnimations() {
@@ -223,7 +212,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
         fetchAnimations();
         const int path = runUpClipIndex();
         if (animation_Parent && animationClip[path]) {
-            const std::string name(kClipNames[path]);
+            const std::string name(kBowlerClipNames[path]);
             if (!animation_Parent->state(name))
                 animation_Parent->addClip(animationClip[path], name);
             animation_Parent->stop(); // from the top of the path
@@ -314,7 +303,7 @@ void BowlerScript::playStateClip(BOWLER_STATES state) {
     if (!animation_Child || k < 0 || k >= kBowlerClipCount ||
         !animationClip[static_cast<std::size_t>(k)])
         return;
-    const std::string name(kClipNames[static_cast<std::size_t>(k)]);
+    const std::string name(kBowlerClipNames[static_cast<std::size_t>(k)]);
     engine::AnimationState* clip = animation_Child->state(name);
     if (!clip) clip = &animation_Child->addClip(animationClip[static_cast<std::size_t>(k)], name);
     animation_Child->stop();

@@ -44,6 +44,16 @@ enum class BALL_TYPE : std::int32_t { GOOD_BALL = 0, NO_BALL = 1, WIDE_BALL = 2 
 // The clip table: 0-4 the pace states, state + 5 the spin ones, 11-14 the run-up paths
 // (left pace, left spin, right pace, right spin) and 15 the walk back.
 inline constexpr int kBowlerClipCount = 16;
+// The scene's clips, in table order, under "AnimationClips/".
+inline constexpr std::array<const char*, kBowlerClipCount> kBowlerClipNames = {
+    "Bowler_Pace_Idle",          "Bowler_Pace_IdleToRun",
+    "Bowler_Pace_RunCycle",      "Bowler_Pace_Delivery",
+    "Bowler_Pace_FollowThrough", "Bowler_Spin_Idle",
+    "Bowler_Spin_IdleToRun",     "Bowler_Spin_RunCycle",
+    "Bowler_Spin_Delivery",      "Bowler_Spin_FollowThrough",
+    "Bowler_Spin_Walk",          "Bowler_RunUp_Left_Pace",
+    "Bowler_RunUp_Left_Spin",    "Bowler_RunUp_Right_Pace",
+    "Bowler_RunUp_Right_Spin",   "Bowler_WalkBack"};
 
 class BowlerScript : public engine::Component, public engine::AnimationEventReceiver {
   public:

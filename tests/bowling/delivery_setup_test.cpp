@@ -299,7 +299,9 @@ TEST_F(DeliverySetUp, TheCursorIsConfirmedOnlyByAPressAndLiftInTheSameZone) {
         drag(c.press, c.lift);
         frames(2);
         EXPECT_EQ(ingameState(), c.confirmed ? S::SET_BOWLING_SPEED : S::SET_BALL_CURSOR);
-        if (c.confirmed) EXPECT_EQ(setUp().ballLenghtType, setUp().GetBallLengthType());
+        if (c.confirmed) {
+            EXPECT_EQ(setUp().ballLenghtType, setUp().GetBallLengthType());
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 // The match clips of everyone but the batsman: each actor's clip table loads in full, the
 // clips move the bones the rig has, and the key poses and moments line up with the
 // times the game's actors act on (release, pick-up, stride, coin, camera hand-overs).
+#include "bowling/bowler_script.h"
 #include "content/characters/rig.h"
+#include "content/ingame/keeper_values.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_system.h"
 #include "platform/animation/clip_file.h"
@@ -39,30 +42,21 @@ engine::AnimationClipPtr load(std::string_view name) {
     return engine::readAnimationClipFile(clipFile(name));
 }
 
-// Clip tables in the order the actors index them (by their state or decision value).
-constexpr std::array<const char*, 16> kBowlerClips = {
-    "Bowler_Pace_Idle",          "Bowler_Pace_IdleToRun",
-    "Bowler_Pace_RunCycle",      "Bowler_Pace_Delivery",
-    "Bowler_Pace_FollowThrough", "Bowler_Spin_Idle",
-    "Bowler_Spin_IdleToRun",     "Bowler_Spin_RunCycle",
-    "Bowler_Spin_Delivery",      "Bowler_Spin_FollowThrough",
-    "Bowler_Spin_Walk",          "Bowler_RunUp_Left_Pace",
-    "Bowler_RunUp_Left_Spin",    "Bowler_RunUp_Right_Pace",
-    "Bowler_RunUp_Right_Spin",   "Bowler_WalkBack"};
+// Clip tables in the order the actors index them (by their state or decision value): the
+// actors' own where they exist, so a renamed clip is caught where it is used.
+constexpr const auto& kBowlerClips = kBowlerClipNames;
 constexpr std::array<const char*, 13> kFielderClips = {
     "Fielder_Idle",        "Fielder_Run",       "Fielder_PickAndThrow", "Fielder_Walk",
     "Fielder_CatchMid",    "Fielder_CatchJump", "Fielder_Appeal",       "Fielder_PickAndThrowNear",
     "Fielder_CatchBowler", "Fielder_DiveLeft",  "Fielder_DiveRight",    "Fielder_UnderArmThrow",
     "Fielder_WaitForBall"};
-constexpr std::array<const char*, 13> kKeeperClips = {
-    "Keeper_Idle",     "Keeper_CatchRight", "Keeper_CatchLeft",  "Keeper_DiveRight",
-    "Keeper_DiveLeft", "Keeper_StumpRight", "Keeper_StumpLeft",  "Keeper_PickThrowBall",
-    "Keeper_GetReady", "Keeper_Appeal",     "Keeper_SitToStand", "Keeper_RunTowardsStump",
-    "Keeper_CatchJump"};
-constexpr std::array<const char*, 12> kUmpireClips = {
-    "Umpire_Idle",   "Umpire_Six",         "Umpire_Out",       "Umpire_NoBall",
-    "Umpire_Wide",   "Umpire_Bye",         "Umpire_Four",      "Umpire_Nodding",
-    "Umpire_LegBye", "Umpire_ThirdUmpire", "Umpire_PowerPlay", "Umpire_FreeHit"};
+constexpr const auto& kKeeperClips = content::ingame::keeper::kClipNames;
+const std::array<const char*, kUmpireDecisionCount> kUmpireClips = [] {
+    std::array<const char*, kUmpireDecisionCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = umpireClipName(static_cast<UMPIRE_DECISION>(i));
+    return names;
+}();
 constexpr std::array<const char*, 11> kStumpsClips = {
     "Stumps_FastBall_1",      "Stumps_FastBall_2",      "Stumps_SpinBall_1",
     "Stumps_SpinBall_2",      "Stumps_StumpingLeft_1",  "Stumps_StumpingLeft_2",
