@@ -36,6 +36,7 @@ void GUIManager::onGUI() {
     const GAME_STATE state = GameStates::currentState;
 
     gui::setGUIScale();
+    if (manager) manager->popupShown = POPUP::NONE;
     // A screen that moved on (a delayed switch) takes the pop-up down with it.
     if (mainMenuPopupShowing && state != mainMenuPopupState) mainMenuPopupShowing = false;
     const bool exitPopup = manager && manager->store_popup_exit;
@@ -80,9 +81,11 @@ void GUIManager::onGUI() {
     if (manager && manager->store_popup_exit && backkeypresscount > 1) {
         backkeypresscount = 0;
         manager->store_popup_exit = false;
+        manager->popupShown = POPUP::NONE;
         manager->setTimeScale(0.0f);
     }
     publishExitPopup(manager && manager->store_popup_exit);
+    engine().stateLog.publish("popup", popupName(manager ? manager->popupShown : POPUP::NONE));
 
     if (manager && manager->isLoading) drawLoadingOverlay(*manager);
 

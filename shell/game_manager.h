@@ -17,6 +17,7 @@
 //   game_manager_settings.cpp, _help.cpp, _about.cpp, _pause.cpp   the settings, help,
 //                              about and pause screens
 #include "framework/game_state.h"
+#include "framework/popup.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 #include "platform/scene/component.h"
@@ -71,6 +72,8 @@ class GameManager : public engine::Component, public GameData, public GameManage
 
     // ---- Player choices and flags the screens share.
     bool store_popup_exit = false; // the exit pop-up is showing
+    // The pop-up drawn in this GUI pass; the dispatcher clears it first and publishes it.
+    POPUP popupShown = POPUP::NONE;
     bool isPlayingTournament = false;
     bool isFunMode = false;
     std::string DataPrefix = "Q"; // save slot: "Q" quick match, "T" tournament, "H" fun

@@ -84,6 +84,11 @@ bool shownWithoutBreak(std::int64_t& lastFrame, std::int64_t frame) {
     return continuing;
 }
 
+// The scorecard: eleven rows and the footer under them fit inside the panel's frame.
+constexpr float kCardTop = 118.0f;
+constexpr float kCardStep = 35.0f;
+constexpr float kFooterY = 509.0f;
+
 std::int64_t inningsBreakFrame = -2;
 std::int64_t scoreBoardFrame = -2;
 
@@ -121,13 +126,15 @@ void GameManager::InningsEnd() {
     gui::DrawTexture(135, 83, 676, 462, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
     gui::DrawTexture(145, 150, 650, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
 
-    gui::Label(178, 91, 250, 45, TempTeamName[teamSlot(playerTeamIndex)], 18, kWhite,
-               engine::TextAnchor::MiddleCenter);
-    gui::DrawTexture(133, 85, 102, 70, flagOf(playerTeamIndex));
-    gui::Label(455, 90, 99, 68, "Vs", 35, kWhite, engine::TextAnchor::UpperLeft);
-    gui::Label(473, 102, 250, 25, TempTeamName[teamSlot(opponentTeamIndex)], 18, kWhite,
-               engine::TextAnchor::MiddleCenter);
-    gui::DrawTexture(698, 82, 102, 70, flagOf(opponentTeamIndex));
+    // The header inside the frame: each flag at its own end and the team's name beside
+    // it, never under it.
+    gui::DrawTexture(158, 101, 66, 45, flagOf(playerTeamIndex));
+    gui::Label(232, 101, 210, 45, TempTeamName[teamSlot(playerTeamIndex)], 18, kWhite,
+               engine::TextAnchor::MiddleLeft);
+    gui::Label(443, 101, 60, 45, "Vs", 30, kWhite, engine::TextAnchor::MiddleCenter);
+    gui::Label(504, 101, 210, 45, TempTeamName[teamSlot(opponentTeamIndex)], 18, kWhite,
+               engine::TextAnchor::MiddleRight);
+    gui::DrawTexture(722, 101, 66, 45, flagOf(opponentTeamIndex));
 
     gui::Label(350, 175, 253, 112, "END OF INNINGS", 26, kWhite, engine::TextAnchor::UpperLeft);
     gui::DrawTexture(385, 207, 183, 7, IMAGE_TYPE::TOV_TEX_SETTINGS_TITLE_LINE);
@@ -136,16 +143,16 @@ void GameManager::InningsEnd() {
     gui::Label(162, 220, 570, 74,
                std::to_string(score.oversToPlay) + " Overs Match At " + TempGroundName[ground], 19,
                kWhite, engine::TextAnchor::UpperLeft);
-    gui::Label(148, 246, 650, 35,
-               "  " + TEAMS[battingTeam] + "  " + std::to_string(score.runs) + "/" +
-                   std::to_string(score.wickets) + " of  " + std::to_string(score.oversDone) + "." +
-                   std::to_string(score.ballsOfOver) + "  overs",
+    gui::Label(162, 246, 630, 35,
+               TEAMS[battingTeam] + "  " + std::to_string(score.runs) + "/" +
+                   std::to_string(score.wickets) + " in " + std::to_string(score.oversDone) + "." +
+                   std::to_string(score.ballsOfOver) + " overs",
                18, kWhite, engine::TextAnchor::UpperLeft);
     // The innings' rate over the overs of the match, bowled or not.
-    gui::Label(165, 286, 400, 35, "R/R :  " + oneDecimal(perOver(score.runs, score.oversToPlay)),
+    gui::Label(165, 284, 190, 35, "R/R :  " + oneDecimal(perOver(score.runs, score.oversToPlay)),
                14, kWhite, engine::TextAnchor::UpperLeft);
     gui::Label(363, 284, 100, 35, "R(B)", 14, kWhite, engine::TextAnchor::UpperLeft);
-    gui::Label(742, 277, 100, 35, "W", 14, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(742, 284, 40, 35, "W", 14, kWhite, engine::TextAnchor::UpperLeft);
 
     gui::BeginGroup(153, 313, 750, 220);
     for (int k = 0; k < 3; ++k) {
@@ -174,10 +181,10 @@ void GameManager::InningsEnd() {
     gui::EndGroup();
 
     const int needed = score.runs + 1;
-    gui::Label(156, 464, 400, 35,
+    gui::Label(162, 455, 600, 35,
                TEAMS[bowlingTeam] + " Need " + std::to_string(needed) + " Runs to Win", 18, kWhite,
                engine::TextAnchor::UpperLeft);
-    gui::Label(156, 499, 400, 35,
+    gui::Label(162, 486, 400, 35,
                "Required R/R : " + oneDecimal(perOver(needed, score.oversToPlay)), 16, kWhite,
                engine::TextAnchor::UpperLeft);
 
@@ -206,14 +213,16 @@ void GameManager::GameDecision() {
     const bool showMargin =
         !isMatchDraw && !(isPlayingTournament && playerTournamentRoundIndex > 3);
     if (showMargin) {
-        const std::string wicketsLeft = std::to_string(10 - WicketCount) + " Wickets";
-        const std::string runsShort = std::to_string(TargetRuns - CurrentMatchRuns - 1) + " Runs";
-        std::string margin;
-        if (isPlayerTeamWin)
-            margin = isPlayerBatting ? "... By " + wicketsLeft : "... By " + runsShort;
-        else
-            margin = isPlayerBatting ? "... BY " + runsShort : "... By " + wicketsLeft;
-        gui::Label(325, 565, 300, 55, margin, 30, kWhite, engine::TextAnchor::LowerCenter);
+        // Worded one way for both sides: "BY 7 WICKETS", "BY 1 RUN".
+        const auto counted = [](int n, const char* one) {
+            return std::to_string(n) + " " + one + (n == 1 ? "" : "S");
+        };
+        const std::string wicketsLeft = counted(10 - WicketCount, "WICKET");
+        const std::string runsShort = counted(TargetRuns - CurrentMatchRuns - 1, "RUN");
+        // The side that chased won by the wickets it had left, the other by the runs.
+        const bool chaseWon = isPlayerTeamWin == isPlayerBatting;
+        gui::Label(280, 565, 400, 55, "BY " + (chaseWon ? wicketsLeft : runsShort), 30, kWhite,
+                   engine::TextAnchor::LowerCenter);
     }
     // The analytics event YOU_WIN / YOU_LOSE is logged here on every pass once analytics
     // exist.
@@ -259,8 +268,8 @@ void GameManager::ScoreBoard() {
 
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(15, 32, 930, 546, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::DrawTexture(18, 38, 102, 70, flagOf(shownTeam));
-    gui::Label(120, 51, 260, 40, TEAMS[shownTeam], 22, kWhite, engine::TextAnchor::MiddleLeft);
+    gui::DrawTexture(38, 53, 80, 55, flagOf(shownTeam));
+    gui::Label(128, 60, 260, 40, TEAMS[shownTeam], 22, kWhite, engine::TextAnchor::MiddleLeft);
     gui::DrawTexture(32, 110, 900, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
 
     const auto cell = [](float x, float y, float w, const std::string& text) {
@@ -272,9 +281,9 @@ void GameManager::ScoreBoard() {
         const int rows = std::min<int>(11, static_cast<int>(TempBattingTeam.size()));
         for (int i = 0; i < rows; ++i) {
             const Player_Details& player = TempBattingTeam[i];
-            gui::DrawTexture(30, 121.0f + 37 * i, 904, 35,
+            gui::DrawTexture(36, kCardTop + kCardStep * i, 888, kCardStep - 2,
                              IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
-            const float rowY = 127.0f + 37 * i;
+            const float rowY = kCardTop + 5.0f + kCardStep * i;
             cell(100, rowY, 246, player.Name);
             cell(462, rowY, 221, player.outStatus);
             cell(720, rowY, 221, std::to_string(player.BatsmanRuns));
@@ -288,9 +297,9 @@ void GameManager::ScoreBoard() {
         const int rows = std::min<int>(11, static_cast<int>(TempBowlingTeam.size()));
         for (int i = 0; i < rows; ++i) {
             const Player_Details& player = TempBowlingTeam[i];
-            gui::DrawTexture(30, 118.0f + 37 * i, 904, 35,
+            gui::DrawTexture(36, kCardTop + kCardStep * i, 888, kCardStep - 2,
                              IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
-            const float rowY = 124.0f + 37 * i;
+            const float rowY = kCardTop + 5.0f + kCardStep * i;
             cell(100, rowY, 246, player.Name);
             cell(535, rowY, 121, plainFloat(player.displayedOvers()));
             cell(624, rowY, 121, std::to_string(player.BowlerRuns));
@@ -304,16 +313,16 @@ void GameManager::ScoreBoard() {
     gui::Label(832, 594, 125, 25, batting ? "Bowling" : "Batting", 22, kBlack,
                engine::TextAnchor::UpperLeft);
 
-    gui::DrawTexture(80, 550, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_EXTRA_TEXT);
-    gui::Label(180, 545, 100, 40, std::string(" ").append(std::to_string(score.extras)), 28, kWhite,
-               engine::TextAnchor::UpperLeft);
-    gui::DrawTexture(485, 550, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_OVERS_TEXT);
-    gui::Label(585, 545, 400, 100,
+    gui::DrawTexture(80, kFooterY + 5, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_EXTRA_TEXT);
+    gui::Label(180, kFooterY, 100, 40, std::string(" ").append(std::to_string(score.extras)), 28,
+               kWhite, engine::TextAnchor::UpperLeft);
+    gui::DrawTexture(485, kFooterY + 5, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_OVERS_TEXT);
+    gui::Label(585, kFooterY, 300, 40,
                std::string(" ").append(std::to_string(score.oversDone)) + "." +
                    std::to_string(score.ballsOfOver) + "(" + std::to_string(score.oversToPlay) +
                    ")",
                28, kWhite, engine::TextAnchor::UpperLeft);
-    gui::Label(760, 545, 400, 100,
+    gui::Label(760, kFooterY, 150, 40,
                std::string(" ").append(std::to_string(score.runs)) + "/" +
                    std::to_string(score.wickets),
                28, newGameFontColor, engine::TextAnchor::UpperLeft);

@@ -82,16 +82,15 @@ void GameManager::PauseMenu() {
 }
 
 void GameManager::Pause_Main_Menu() {
+    popupShown = POPUP::PAUSE_MAIN_MENU_POPUP;
     gui::setDepth(-10);
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    if (isPlayingTournament)
-        gui::Label(220, 168, 520, 250,
-                   "Your game progression will be lost. Do you want to quit the game?", 28, kWhite,
-                   engine::TextAnchor::MiddleCenter);
-    else
-        gui::Label(220, 208, 520, 250, "Do you want to return to main menu?", 28, kWhite,
-                   engine::TextAnchor::MiddleCenter);
+    gui::Label(165, 215, 630, 160,
+               isPlayingTournament
+                   ? "This match will be lost. Do you want to return to the main menu?"
+                   : "Do you want to return to the main menu?",
+               30, kWhite, engine::TextAnchor::MiddleCenter);
 
     if (YesButton()) {
         setTimeScale(1.0f);

@@ -19,8 +19,12 @@
 namespace {
 
 const glm::vec4 kWhite{1.0f};
-constexpr int kRowStep = 37;
+// Eleven rows of the longest list fit inside the panel's frame.
+constexpr int kRowStep = 35;
+constexpr float kRowHeight = 33.0f;
 constexpr int kRowTextSize = 16;
+constexpr int kOpenersTop = 141;      // the opening pair's first row
+constexpr int kIncomingTop = 155;     // the incoming batsman's first row, under RUNS and BALLS
 constexpr float kOpenersDelay = 1.2f; // the computer's openers walk out quickly
 constexpr float kChoiceDelay = 4.0f;  // time to read the computer's other choices
 
@@ -32,9 +36,10 @@ void rowText(float x, float y, float w, const std::string& text, int size = kRow
     gui::Label(x, y, w, 45, text, size, kWhite, engine::TextAnchor::UpperLeft);
 }
 
+// A list row, inside the panel's frame on both sides.
 void rowStrip(float y) {
-    gui::DrawTexture(30, y, 904, 35, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
-    gui::DrawTexture(32, y, 895, 35, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_INNER_STRIP);
+    gui::DrawTexture(34, y, 892, kRowHeight, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
+    gui::DrawTexture(36, y, 888, kRowHeight, IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_INNER_STRIP);
 }
 
 // The background, the panel, the listed team's flag and the rule under its name.
@@ -42,7 +47,7 @@ void drawFrame(int teamIndex) {
     gui::isBackKeyPressed = false; // the back key does nothing during the choice
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(15, 40, 930, 532, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::DrawTexture(18, 50, 102, 70, flagOf(teamIndex));
+    gui::DrawTexture(38, 58, 80, 55, flagOf(teamIndex)); // inside the frame's corner
     gui::DrawTexture(32, 125, 900, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
 }
 
@@ -83,7 +88,7 @@ void GameManager::StartBatsmanSelectScreen() {
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
     drawFrame(teamIndex);
-    gui::Label(120, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+    gui::Label(128, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
                engine::TextAnchor::MiddleLeft);
 
     if (selectBatsman) {
@@ -92,8 +97,8 @@ void GameManager::StartBatsmanSelectScreen() {
         RunnerIndex = 1;
         selectOpener = true;
         lastOverBowler = -1;
-        BatsMan_Selected_plate_y = y;
-        Runner_Selected_plate_y = y + kRowStep;
+        BatsMan_Selected_plate_y = kOpenersTop + 2;
+        Runner_Selected_plate_y = kOpenersTop + 2 + kRowStep;
         selectBatsman = false;
         if (!playerBats) {
             giveBatsmanController();
@@ -102,37 +107,34 @@ void GameManager::StartBatsmanSelectScreen() {
     }
 
     if (playerBats) {
-        if (selectOpener)
-            gui::Label(735, 75, 400, 50, "SELECT STRIKER", 20, kWhite,
-                       engine::TextAnchor::UpperLeft);
-        else
-            gui::Label(660, 75, 400, 50, "SELECT NON-STRIKER", 20, kWhite,
-                       engine::TextAnchor::UpperLeft);
+        // Right-aligned clear of the frame.
+        gui::Label(500, 64, 400, 40, selectOpener ? "SELECT STRIKER" : "SELECT NON-STRIKER", 20,
+                   kWhite, engine::TextAnchor::MiddleRight);
     }
 
     for (int i = 0; i < static_cast<int>(team.size()); ++i) {
-        const float rowY = 141.0f + kRowStep * i;
+        const float rowY = kOpenersTop + kRowStep * i;
         rowStrip(rowY);
-        if (playerBats && canComeInToBat(team[i]) && InvisibleButton(32, rowY + 1, 725, 35)) {
+        if (playerBats && canComeInToBat(team[i]) && InvisibleButton(34, rowY, 725, kRowHeight)) {
             const OpeningPair pair = tapOpener({BatsManIndex, RunnerIndex, selectOpener}, i);
             if (pair.changed) {
                 // The marker of the end just chosen moves to the tapped row.
                 if (selectOpener)
-                    BatsMan_Selected_plate_y = static_cast<int>(rowY) + 6;
+                    BatsMan_Selected_plate_y = static_cast<int>(rowY) + 2;
                 else
-                    Runner_Selected_plate_y = static_cast<int>(rowY) + 6;
+                    Runner_Selected_plate_y = static_cast<int>(rowY) + 2;
                 BatsManIndex = pair.striker;
                 RunnerIndex = pair.runner;
                 selectOpener = pair.selectOpener;
             }
         }
-        rowText(66, rowY + 7, 300, team[i].Name);
-        rowText(702, rowY + 7, 300,
+        rowText(66, rowY + 6, 300, team[i].Name);
+        rowText(702, rowY + 6, 300,
                 team[i].BatsmanTypeLabel == "RH" ? "Right Hand Batsman" : "Left Hand Batsman");
     }
-    gui::Label(385, BatsMan_Selected_plate_y + 1, 135, 30, "STRIKER", 18, kWhite,
+    gui::Label(385, BatsMan_Selected_plate_y - 2, 170, kRowHeight, "STRIKER", 18, kWhite,
                engine::TextAnchor::MiddleCenter);
-    gui::Label(385, Runner_Selected_plate_y + 1, 170, 30, "NON STRIKER", 18, kWhite,
+    gui::Label(385, Runner_Selected_plate_y - 2, 170, kRowHeight, "NON STRIKER", 18, kWhite,
                engine::TextAnchor::MiddleCenter);
 
     engine::StateLog& log = engine().stateLog;
@@ -159,7 +161,7 @@ void GameManager::BatsmanSelectScreen() {
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
     drawFrame(teamIndex);
-    gui::Label(120, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+    gui::Label(128, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
                engine::TextAnchor::MiddleLeft);
     gui::Label(720, 132, 216, 45, "RUNS", 18, newGameFontColor, engine::TextAnchor::UpperLeft);
     gui::Label(820, 132, 216, 45, "BALLS", 18, newGameFontColor, engine::TextAnchor::UpperLeft);
@@ -173,7 +175,7 @@ void GameManager::BatsmanSelectScreen() {
         Player_Available.clear();
         if (chosen >= 0) {
             BatsManIndex = chosen;
-            BatsMan_Selected_plate_y = y + kRowStep * chosen + 2;
+            BatsMan_Selected_plate_y = y + kRowStep * chosen;
         }
         selectBatsman = false;
         if (!playerBats) {
@@ -182,15 +184,17 @@ void GameManager::BatsmanSelectScreen() {
         }
     }
 
-    if (playerBats)
-        gui::DrawTexture(34, BatsMan_Selected_plate_y + 13, 894, 31,
-                         IMAGE_TYPE::RZ_TEX_SCOREBOARD_PLAYER_SELECTED);
     const int notOutSize = playerBats ? 18 + G : 14;
     for (int i = 0; i < static_cast<int>(team.size()); ++i) {
         const Player_Details& player = team[i];
-        rowStrip(159.0f + kRowStep * i);
-        const float textY = 167.0f + kRowStep * i;
-        if (playerBats && canComeInToBat(player) && InvisibleButton(34, textY, 897, 32)) {
+        const float rowY = kIncomingTop + kRowStep * i;
+        rowStrip(rowY);
+        // The chosen batsman's row is lit, over its strip.
+        if (playerBats && BatsMan_Selected_plate_y == y + kRowStep * i)
+            gui::DrawTexture(36, rowY + 1, 888, kRowHeight - 2,
+                             IMAGE_TYPE::RZ_TEX_SCOREBOARD_PLAYER_SELECTED);
+        const float textY = rowY + 6;
+        if (playerBats && canComeInToBat(player) && InvisibleButton(34, rowY, 892, kRowHeight)) {
             BatsManIndex = i;
             BatsMan_Selected_plate_y = y + kRowStep * i;
         }
@@ -225,8 +229,8 @@ void GameManager::BowlerSelectScreen() {
     const int teamIndex = playerBowls ? playerTeamIndex : opponentTeamIndex;
 
     drawFrame(teamIndex);
-    gui::Label(95, 70, 236, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
-               engine::TextAnchor::MiddleCenter);
+    gui::Label(128, 64, 260, 40, TempTeamName[std::clamp(teamIndex, 0, kTeamCount - 1)], 22, kWhite,
+               engine::TextAnchor::MiddleLeft);
     const std::pair<float, const char*> heads[] = {
         {490.0f, "Overs"}, {595.0f, "Maidens"}, {710.0f, "Runs"}, {802.0f, "Wickets"}};
     for (const auto& [x, text] : heads)
@@ -261,23 +265,24 @@ void GameManager::BowlerSelectScreen() {
         const bool available = std::find(Player_Available.begin(), Player_Available.end(), slot) !=
                                Player_Available.end();
         rowStrip(rowY + 12);
-        if (playerBowls && InvisibleButton(33, rowY + 21, 892, 34) && available) {
+        if (playerBowls && InvisibleButton(34, rowY + 12, 892, kRowHeight) && available) {
             BowlerIndex = slot;
             lastOverBowler = slot;
             Bowler_Selected_plate_y = static_cast<int>(rowY);
             giveBowlerController();
         }
-        rowText(48, rowY + 20, 240, bowler.Name);
+        rowText(48, rowY + 18, 170, bowler.Name);
+        rowText(218, rowY + 18, 80, bowlingStyleLabel(bowler));
         if (!available)
-            gui::Label(328, rowY + (playerBowls ? 25 : 20), 195, 60, "NOT AVAILABLE",
-                       playerBowls ? 12 : 16, kWhite, engine::TextAnchor::UpperLeft);
-        rowText(508, rowY + 20, 80, whole(bowler.OverCount));
-        rowText(622, rowY + 20, 80, std::to_string(bowler.Maidens));
-        rowText(725, rowY + 20, 80, std::to_string(bowler.BowlerRuns));
-        rowText(830, rowY + 20, 80, std::to_string(bowler.Wickets));
+            gui::Label(300, rowY + 12, 180, kRowHeight, "NOT AVAILABLE", playerBowls ? 12 : 16,
+                       kWhite, engine::TextAnchor::MiddleCenter);
+        rowText(508, rowY + 18, 80, whole(bowler.OverCount));
+        rowText(622, rowY + 18, 80, std::to_string(bowler.Maidens));
+        rowText(725, rowY + 18, 80, std::to_string(bowler.BowlerRuns));
+        rowText(830, rowY + 18, 80, std::to_string(bowler.Wickets));
     }
     if (!rows.empty())
-        gui::Label(265, Bowler_Selected_plate_y + 11, 150, 40, "Selected", 16, kWhite,
+        gui::Label(300, Bowler_Selected_plate_y + 12, 180, kRowHeight, "Selected", 16, kWhite,
                    engine::TextAnchor::MiddleCenter);
 
     engine().stateLog.publish("BowlerIndex", BowlerIndex);

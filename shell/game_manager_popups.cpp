@@ -21,6 +21,13 @@ void drawPopupBackground() {
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
 }
 
+// The question of a YES / NO pop-up, centred in the band above the two buttons.
+void questionLabel(std::string_view text) {
+    gui::Label(165, 215, 630, 160, text, 30, kWhite, engine::TextAnchor::MiddleCenter);
+}
+
+constexpr const char* kReturnQuestion = "Do you want to return to the main menu?";
+
 GUIManager* dispatcherOf(engine::GameObject& object) {
     return object.getComponent<GUIManager>();
 }
@@ -60,11 +67,11 @@ bool GameManager::CommonBackButton() {
 // ---- Pop-ups.
 
 void GameManager::PopUp_Exit() {
+    popupShown = POPUP::EXIT_POPUP;
     gui::isBackKeyPressed = false;
     drawPopupBackground();
     gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::Label(225, 285, 550, 250, "Do you want to exit from the game ? ", 30, kWhite,
-               engine::TextAnchor::UpperLeft);
+    questionLabel("Do you want to exit the game?");
     if (YesButton()) {
         // Everything the player has is on disk before the program goes.
         OnApplicationQuit();
@@ -80,13 +87,14 @@ void GameManager::PopUp_Exit() {
 }
 
 void GameManager::GoTO_Main_Menu_Popup() {
+    popupShown = POPUP::MAIN_MENU_POPUP;
     gui::setEnabled(true);
     gui::setDepth(-10);
     gui::isBackKeyPressed = false;
     drawPopupBackground();
-    gui::DrawTexture(132, 223, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
-    gui::Label(220, 208, 520, 250, "DO YOU WANT TO RETURN TO MAIN MENU?", 28, kWhite,
-               engine::TextAnchor::MiddleCenter);
+    // Centred on the screen like the other questions, over their YES and NO.
+    gui::DrawTexture(134, 180, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
+    questionLabel(kReturnQuestion);
     GUIManager* dispatcher = dispatcherOf(gameObject());
     if (YesButton()) {
         if (dispatcher) dispatcher->mainMenuPopupShowing = false;
@@ -103,12 +111,11 @@ void GameManager::GoTO_Main_Menu_Popup() {
 }
 
 void GameManager::Warning_PopUp() {
+    popupShown = POPUP::WARNING_POPUP;
     drawPopupBackground();
     gui::setDepth(-10);
     gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    if (isPlayingTournament)
-        gui::Label(220, 168, 520, 250, "Do you want to go to Main Menu ?", 28, kWhite,
-                   engine::TextAnchor::MiddleCenter);
+    if (isPlayingTournament) questionLabel(kReturnQuestion);
     if (YesButton()) {
         setTimeScale(1.0f);
         GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
@@ -125,12 +132,19 @@ void GameManager::Warning_PopUp() {
 // ---- Full-screen states.
 
 void GameManager::CommingSoon() {
-    gui::Label(369, 264, 300, 115, "Coming Soon...", 50, newGameFontColor,
+    // The leaderboard's place until it exists: a panel of its own over the backdrop, not
+    // a bare caption over the match.
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(180, 190, 600, 260, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(200, 215, 560, 60, "LEADERBOARD", 34, newGameFontColor,
                engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(360, 275, 240, 8, IMAGE_TYPE::TOV_TEX_PAUSE_BG_LINE);
+    gui::Label(200, 300, 560, 110, "Coming soon...", 40, kWhite, engine::TextAnchor::MiddleCenter);
     if (CommonBackButton()) GameStates::SetCurrent_State_TO(GameStates::previousState);
 }
 
 void GameManager::GameDownload_PopUp() {
+    popupShown = POPUP::DOWNLOAD_POPUP;
     setTimeScale(0.0f);
     drawPopupBackground();
     gui::DrawTexture(135, 145, 673, 445, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);

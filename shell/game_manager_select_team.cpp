@@ -36,19 +36,22 @@ int wrapped(int index, int count) {
     return ((index % count) + count) % count;
 }
 
-bool arrow(float x, float y, bool left) {
-    return left ? gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
-                              IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, "")
-                : gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
-                              IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr,
-                              "");
+// An arrow with a touch area larger than its picture, as a fingertip needs.
+bool arrow(GameManager& manager, float x, float y, bool left) {
+    const bool area = manager.InvisibleButton(x - 12, y - 14, 44, 58);
+    const bool face =
+        left ? gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
+                           IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, "")
+             : gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
+                           IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr, "");
+    return area || face;
 }
 
 // A pair of arrows around a value: the step they ask for (-1, 0 or +1).
-int arrowStep(float leftX, float rightX, float y) {
+int arrowStep(GameManager& manager, float leftX, float rightX, float y) {
     int step = 0;
-    if (arrow(leftX, y, true)) step -= 1;
-    if (arrow(rightX, y, false)) step += 1;
+    if (arrow(manager, leftX, y, true)) step -= 1;
+    if (arrow(manager, rightX, y, false)) step += 1;
     return step;
 }
 
@@ -96,8 +99,9 @@ void GameManager::SelectTeam() {
     const glm::vec4 captionColor = newGameFontColor;
 
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::DrawTexture(20, 42, 911, 532, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::Label(332, 67, 330, 40, "SELECTION SCREEN", 30, captionColor,
+    // Centred on the screen; every box and arrow sits inside its frame.
+    gui::DrawTexture(24, 36, 912, 540, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(315, 62, 330, 40, "SELECTION SCREEN", 30, captionColor,
                engine::TextAnchor::MiddleCenter);
 
     // The two teams.
@@ -106,15 +110,15 @@ void GameManager::SelectTeam() {
     valueLabel(52, 162, 205, 76, TempTeamName[std::clamp(shownPlayer, 0, kLastTeam)]);
     gui::DrawTexture(82, 236, 145, 78, flagOf(shownPlayer));
     if (!tournament) {
-        const int step = arrowStep(71, 216, 263);
+        const int step = arrowStep(*this, 71, 216, 263);
         if (step < 0) playerTeamIndex = PreviousTeamIndex(playerTeamIndex, opponentTeamIndex);
         if (step > 0) playerTeamIndex = NextTeamIndex(playerTeamIndex, opponentTeamIndex);
     }
-    gui::Label(433, 215, 65, 55, "Vs", 40, captionColor, engine::TextAnchor::MiddleCenter);
+    gui::Label(427, 215, 65, 55, "Vs", 40, captionColor, engine::TextAnchor::MiddleCenter);
     valueLabel(658, 163, 205, 76, TempTeamName[std::clamp(shownOpponent, 0, kLastTeam)]);
     gui::DrawTexture(688, 235, 145, 78, flagOf(shownOpponent));
     if (!tournament) {
-        const int step = arrowStep(677, 822, 261);
+        const int step = arrowStep(*this, 677, 822, 261);
         if (step < 0) opponentTeamIndex = PreviousTeamIndex(opponentTeamIndex, playerTeamIndex);
         if (step > 0) opponentTeamIndex = NextTeamIndex(opponentTeamIndex, playerTeamIndex);
     }
@@ -122,44 +126,47 @@ void GameManager::SelectTeam() {
     // The ground.
     const int shownGround =
         std::clamp(tournament ? TourGroundIndex : GroundIndex, 0, kGroundCount - 1);
-    valueLabel(65, 472, 235, 53, TempGroundName[shownGround]);
-    gui::DrawTexture(55, 365, 255, 93, groundPictureOf(shownGround));
-    if (!tournament) GroundIndex = wrapped(GroundIndex + arrowStep(30, 313, 401), kGroundCount);
+    valueLabel(70, 440, 236, 53, TempGroundName[shownGround]);
+    gui::DrawTexture(70, 345, 236, 86, groundPictureOf(shownGround));
+    if (!tournament)
+        GroundIndex = wrapped(GroundIndex + arrowStep(*this, 46, 310, 375), kGroundCount);
 
     // Overs and difficulty.
     const bool matchLengthOpen = !tournament || firstTournamentRound;
-    gui::Label(392, 359, 195, 53, "OVERS ", kCaptionSize, captionColor,
+    gui::Label(392, 339, 195, 53, "OVERS", kCaptionSize, captionColor,
                engine::TextAnchor::MiddleCenter);
-    gui::DrawTexture(418, 408, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    valueLabel(393, 407, 195, 53, std::to_string(overs[wrapped(OverIndex, kOverChoices)]));
-    if (matchLengthOpen) OverIndex = wrapped(OverIndex + arrowStep(378, 578, 416), kOverChoices);
-
-    gui::Label(670, 359, 195, 53, "Difficulty ", kCaptionSize, captionColor,
-               engine::TextAnchor::MiddleCenter);
-    gui::DrawTexture(683, 407, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    valueLabel(658, 406, 195, 53, Difficulty[wrapped(DifficultyIndex, kDifficultyCount)]);
+    gui::DrawTexture(418, 388, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(393, 384, 195, 53, std::to_string(overs[wrapped(OverIndex, kOverChoices)]));
     if (matchLengthOpen)
-        DifficultyIndex = wrapped(DifficultyIndex + arrowStep(643, 843, 415), kDifficultyCount);
+        OverIndex = wrapped(OverIndex + arrowStep(*this, 378, 578, 397), kOverChoices);
+
+    gui::Label(658, 339, 195, 53, "DIFFICULTY", kCaptionSize, captionColor,
+               engine::TextAnchor::MiddleCenter);
+    gui::DrawTexture(680, 388, 156, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(660, 384, 195, 53, Difficulty[wrapped(DifficultyIndex, kDifficultyCount)]);
+    if (matchLengthOpen)
+        DifficultyIndex =
+            wrapped(DifficultyIndex + arrowStep(*this, 648, 846, 397), kDifficultyCount);
 
     // Play mode: a tournament match is always bat and ball.
     if (!tournament) {
-        gui::Label(392, 459, 195, 53, "Mode ", kCaptionSize, captionColor,
+        gui::Label(392, 437, 195, 53, "MODE", kCaptionSize, captionColor,
                    engine::TextAnchor::MiddleCenter);
-        gui::DrawTexture(418, 508, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-        valueLabel(393, 507, 195, 53, Mode[wrapped(TempMode, kModeCount)]);
-        TempMode = wrapped(TempMode + arrowStep(378, 578, 516), kModeCount);
+        gui::DrawTexture(418, 486, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+        valueLabel(393, 482, 195, 53, Mode[wrapped(TempMode, kModeCount)]);
+        TempMode = wrapped(TempMode + arrowStep(*this, 378, 578, 495), kModeCount);
     }
 
     // Controls: the arrows flip between swipe and tap; the joystick, chosen on the
     // settings screen, shows as such until an arrow steps back into that pair.
-    gui::Label(670, 459, 195, 53, "Control ", kCaptionSize, captionColor,
+    gui::Label(658, 437, 195, 53, "CONTROL", kCaptionSize, captionColor,
                engine::TextAnchor::MiddleCenter);
-    gui::DrawTexture(657, 507, 196, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    valueLabel(658, 506, 195, 53,
+    gui::DrawTexture(660, 486, 196, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    valueLabel(660, 482, 195, 53,
                controlCount == kJoystickControl
                    ? std::string("Joystick Control")
                    : Control[std::clamp(controlCount, 0, static_cast<int>(Control.size()) - 1)]);
-    const int controlStep = arrowStep(628, 863, 515);
+    const int controlStep = arrowStep(*this, 632, 864, 495);
     if (controlStep < 0) controlCount = controlCount - 1 < 0 ? 1 : std::min(controlCount - 1, 1);
     if (controlStep > 0) controlCount = controlCount + 1 > 1 ? 0 : controlCount + 1;
 

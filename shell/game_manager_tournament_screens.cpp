@@ -76,36 +76,42 @@ void GameManager::SelectTeamTour() {
 
 void GameManager::GroupsPointTable() {
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::DrawTexture(85, 165, 800, 315, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    // The title is centred on (410, 197); its box is widened about that centre so the
-    // label font never has to break it over two lines.
-    gui::Label(190, 182, 440, 30, "TOURNAMENT STANDINGS", 26, newGameFontColor,
-               engine::TextAnchor::MiddleCenter);
-    gui::Label(592, 182, 172, 30, isPlayerInGroupA ? "GROUP A" : "GROUP B", 26, newGameFontColor,
-               engine::TextAnchor::MiddleCenter);
+    // Centred on the screen, with room inside the frame for the last row and the last
+    // column.
+    gui::DrawTexture(60, 150, 840, 350, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(80, 180, 800, 34,
+               std::string("TOURNAMENT STANDINGS  ") + (isPlayerInGroupA ? "GROUP A" : "GROUP B"),
+               26, newGameFontColor, engine::TextAnchor::MiddleCenter);
 
-    static constexpr const char* kHeaders[] = {"TEAM NAME", "WIN", "LOSE", "TIE", "POINTS"};
-    static constexpr float kHeaderX[] = {88, 392, 515, 641, 753};
-    for (int i = 0; i < 5; ++i)
-        gui::Label(kHeaderX[i], 254, 156, 25, kHeaders[i], 18, kWhite,
-                   engine::TextAnchor::MiddleCenter);
+    gui::Label(110, 254, 256, 25, "TEAM NAME", 18, kWhite, engine::TextAnchor::MiddleLeft);
+    static constexpr const char* kHeaders[] = {"WIN", "LOSE", "TIE", "POINTS"};
 
     static constexpr GROUP_TABLE kColumns[] = {GROUP_TABLE::WIN, GROUP_TABLE::LOST,
                                                GROUP_TABLE::TIED, GROUP_TABLE::POINTS};
-    static constexpr float kValueX[] = {460, 592, 716, 828};
+    // Each column's header and values share its centre.
+    static constexpr float kColumnX[] = {470, 594, 718, 822};
+    for (int c = 0; c < 4; ++c)
+        gui::Label(kColumnX[c] - 60, 254, 120, 25, kHeaders[c], 18, kWhite,
+                   engine::TextAnchor::MiddleCenter);
     const auto& group = tournament::groupOf(*this, isPlayerInGroupA);
     const auto rows = tournament::standingsRows(playerTeamGroupIndex);
     for (int i = 0; i < kGroupSize; ++i) {
         const float y = kRowBase + kRowPitch * static_cast<float>(i) - 180.0f;
         const int row = rows[i];
-        gui::DrawTexture(93, y + 320, 772, 3, IMAGE_TYPE::TOV_TEX_SCOREBOARD_HORIZONTAL_LINE);
+        gui::DrawTexture(90, y + 320, 780, 3, IMAGE_TYPE::TOV_TEX_SCOREBOARD_HORIZONTAL_LINE);
         gui::Label(110, y + 331, 256, 25, group[row], 18, kWhite, engine::TextAnchor::MiddleLeft);
         for (int c = 0; c < 4; ++c)
-            gui::Label(kValueX[c], y + 335, 156, 25,
+            gui::Label(kColumnX[c] - 60, y + 331, 120, 25,
                        std::to_string(tournament::cell(GroupTable, row, kColumns[c])), 18, kWhite,
-                       engine::TextAnchor::MiddleLeft);
+                       engine::TextAnchor::MiddleCenter);
     }
 
+    // A tournament resumed from the main menu asks first whether to carry on with it; the
+    // table's controls wait for the answer.
+    if (Tournament_PopUp_Flag && GameStates::previousState == GAME_STATE::MAIN_MENU) {
+        Tournament_PopUp();
+        return;
+    }
     // Back exists in the first round only: later the player is committed to the team.
     if (playerTournamentRoundIndex == static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND1) &&
         backControl(*this, !isLoading)) {
@@ -126,17 +132,16 @@ void GameManager::GroupsPointTable() {
         setTournamentParameters();
         Tournament_PopUp_Flag = true;
         GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
-        return;
     }
-    // A tournament resumed from the main menu asks first whether to carry on with it.
-    if (Tournament_PopUp_Flag && GameStates::previousState == GAME_STATE::MAIN_MENU)
-        Tournament_PopUp();
 }
 
 void GameManager::Tournament_PopUp() {
-    gui::DrawTexture(115, 189, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::Label(160, 278, 670, 250, "Do You Want To Continue With Same TEAM ? ", 34, kWhite,
-               engine::TextAnchor::UpperCenter);
+    popupShown = POPUP::TOURNAMENT_POPUP;
+    // The question hides the table: the backdrop first, then a centred panel.
+    gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
+    gui::DrawTexture(115, 154, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(165, 200, 630, 150, "Do you want to continue with the same team?", 34, kWhite,
+               engine::TextAnchor::MiddleCenter);
     if (YesButton()) {
         prefs().setInt("ShowTournamentTeamSelectScreen", 1);
         Tournament_PopUp_Flag = false;
@@ -156,10 +161,11 @@ void GameManager::Tournament_PopUp() {
 }
 
 void GameManager::Tournament_Lose_PopUp() {
+    popupShown = POPUP::TOURNAMENT_LOSE_POPUP;
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(132, 223, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
-    gui::Label(305, 275, 520, 250, "You Are Not Qualified For Next Round", 26, kWhite,
-               engine::TextAnchor::UpperLeft);
+    gui::Label(200, 250, 560, 80, "You have not qualified for the next round.", 26, kWhite,
+               engine::TextAnchor::MiddleCenter);
     const bool ok =
         gui::Button(410, 353, 162, 79, IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_NOTSELECTED,
                     IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_SELECTED, false, nullptr, "");

@@ -59,3 +59,14 @@ int pickAtRandom(const std::vector<int>& slots, engine::Random& random) {
     if (slots.empty()) return -1;
     return slots[static_cast<std::size_t>(random.range(0, static_cast<int>(slots.size())))];
 }
+
+const char* bowlingStyleLabel(const Player_Details& player) {
+    switch (player.BowlerBowlingType) {
+    case BOWLER_TYPE::SPIN_BOWLER:
+        return "Spin";
+    case BOWLER_TYPE::NONE:
+        return "";
+    default:
+        return "Pace";
+    }
+}

@@ -40,5 +40,10 @@ bool hasOversLeft(const Player_Details& bowler, int overLimit);
 std::vector<int> availableBowlers(const std::vector<Player_Details>& team, int overLimit,
                                   int justBowled);
 
+// What the bowler lists show of a bowler's style: "Spin" for a spinner, "Pace" for
+// every other bowler (fast, medium and the all-rounders bowl seam), "" for a player who
+// does not bowl.
+const char* bowlingStyleLabel(const Player_Details& player);
+
 // One of `slots` uniformly at random, or -1 when there are none.
 int pickAtRandom(const std::vector<int>& slots, engine::Random& random);

@@ -601,7 +601,7 @@ TEST_F(ScoringMatchTest, AWonChaseEndsOnTheResultScreenAndNextGoesBackToTheMenu)
     EXPECT_EQ(m.currentState, INGAME_STATES::MATCH_END);
     EXPECT_TRUE(manager().isPlayerTeamWin);
     EXPECT_EQ(prefs().getInt("TotalCoinsEarned") - coinsBefore, 125);
-    EXPECT_TRUE(drewText("... By 10 Wickets"));
+    EXPECT_TRUE(drewText("BY 10 WICKETS"));
 
     const int runs = m.CurrentMatchRuns;
     tap({900, 600});

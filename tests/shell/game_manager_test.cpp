@@ -125,6 +125,7 @@ TEST_F(GameManagerTest, BackOpensTheExitPopUpAndASecondBackClosesIt) {
     EXPECT_EQ(dispatcher().backkeypresscount, 1);
     EXPECT_FALSE(gui::isBackKeyPressed);
     EXPECT_EQ(*engine_->stateLog.value("exitPopup"), 1);
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "EXIT_POPUP");
     frames(10);
     EXPECT_TRUE(manager().store_popup_exit) << "the pop-up stays until answered";
 
@@ -133,6 +134,7 @@ TEST_F(GameManagerTest, BackOpensTheExitPopUpAndASecondBackClosesIt) {
     EXPECT_EQ(dispatcher().backkeypresscount, 0);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     EXPECT_EQ(*engine_->stateLog.value("exitPopup"), 0);
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "");
 
     backKey();
     EXPECT_TRUE(manager().store_popup_exit) << "a third back opens it again";
@@ -185,10 +187,12 @@ TEST_F(GameManagerTest, BackElsewhereAsksToReturnUntilAnswered) {
     EXPECT_TRUE(dispatcher().mainMenuPopupShowing);
     frames(10);
     EXPECT_TRUE(dispatcher().mainMenuPopupShowing) << "it stays up until answered";
-    EXPECT_TRUE(drewText("DO YOU WANT TO RETURN TO MAIN MENU?"));
+    EXPECT_TRUE(drewText("Do you want to return to the main menu?"));
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "MAIN_MENU_POPUP");
 
     backKey(); // a second back answers NO
     EXPECT_FALSE(dispatcher().mainMenuPopupShowing);
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "");
     EXPECT_EQ(GameStates::currentState, GAME_STATE::SELECT_TEAM);
     EXPECT_EQ(gui::backKeycount, 0);
 }

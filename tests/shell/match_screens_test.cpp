@@ -124,7 +124,7 @@ TEST_F(MatchScreensTest, InningsBreakShowsTheInningsAndTheChase) {
     EXPECT_TRUE(drewText(gm.TempTeamName[0]));
     EXPECT_TRUE(drewText(gm.TempTeamName[1]));
     EXPECT_TRUE(drewText("5 Overs Match At " + gm.TempGroundName[0]));
-    EXPECT_TRUE(drewText("  " + gm.TEAMS[0] + "  120/4 of  4.2  overs"));
+    EXPECT_TRUE(drewText(gm.TEAMS[0] + "  120/4 in 4.2 overs"));
     // The innings' rate over the overs of the match, not the overs bowled.
     EXPECT_TRUE(drewText("R/R :  24.0"));
     EXPECT_TRUE(drewText(gm.TEAMS[1] + " Need 121 Runs to Win"));
@@ -200,7 +200,7 @@ TEST_P(ResultScreenTest, ShowsTheResultAndItsMargin) {
     open(GAME_STATE::GAME_DECISION);
 
     EXPECT_TRUE(drew(c.picture));
-    const std::vector<std::string> margins = textsStartingWith("...");
+    const std::vector<std::string> margins = textsStartingWith("BY ");
     if (*c.margin)
         EXPECT_EQ(margins, std::vector<std::string>{c.margin});
     else
@@ -209,14 +209,18 @@ TEST_P(ResultScreenTest, ShowsTheResultAndItsMargin) {
 
 INSTANTIATE_TEST_SUITE_P(
     MatchScreens, ResultScreenTest,
-    ::testing::Values(ResultScreenCase{"ChaseWon", true, false, true, 121, 121, 3,
-                                       "... By 7 Wickets", IMAGE_TYPE::TOV_TEX_DECISION_WIN},
-                      ResultScreenCase{"Defended", true, false, false, 98, 120, 8, "... By 21 Runs",
+    ::testing::Values(ResultScreenCase{"ChaseWon", true, false, true, 121, 121, 3, "BY 7 WICKETS",
+                                       IMAGE_TYPE::TOV_TEX_DECISION_WIN},
+                      ResultScreenCase{"Defended", true, false, false, 98, 120, 8, "BY 21 RUNS",
                                        IMAGE_TYPE::TOV_TEX_DECISION_WIN},
                       ResultScreenCase{"ChasedDown", false, false, false, 120, 120, 4,
-                                       "... By 6 Wickets", IMAGE_TYPE::TOV_TEX_DECISION_LOSE},
+                                       "BY 6 WICKETS", IMAGE_TYPE::TOV_TEX_DECISION_LOSE},
                       ResultScreenCase{"ChaseFellShort", false, false, true, 100, 120, 10,
-                                       "... BY 19 Runs", IMAGE_TYPE::TOV_TEX_DECISION_LOSE},
+                                       "BY 19 RUNS", IMAGE_TYPE::TOV_TEX_DECISION_LOSE},
+                      ResultScreenCase{"DefendedByOneRun", true, false, false, 118, 120, 6,
+                                       "BY 1 RUN", IMAGE_TYPE::TOV_TEX_DECISION_WIN},
+                      ResultScreenCase{"ChaseWonWithOneWicketLeft", true, false, true, 121, 120, 9,
+                                       "BY 1 WICKET", IMAGE_TYPE::TOV_TEX_DECISION_WIN},
                       ResultScreenCase{"Tied", false, true, true, 119, 120, 5, "",
                                        IMAGE_TYPE::TOV_TEX_DECISION_MATCH_TIE}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -242,7 +246,7 @@ TEST_F(MatchScreensTest, ResultOfALostTournamentShowsThePopUpInsteadOfNext) {
     gm.isBattingBowling = true;
     gm.TournamentLoseFlag = true;
     open(GAME_STATE::GAME_DECISION);
-    EXPECT_TRUE(drewText("You Are Not Qualified For Next Round"));
+    EXPECT_TRUE(drewText("You have not qualified for the next round."));
     tap(kNext);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
     EXPECT_EQ(engine_->world.sceneName(), "InGame");

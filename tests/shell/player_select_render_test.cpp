@@ -54,7 +54,7 @@ TEST_F(PlayerSelectRender, TheOpeningPairWithTheStrikerChosen) {
     prefs().setInt("QisPlayerBatting", 1);
     GameStates::SetCurrent_State_TO(GAME_STATE::START_BATSMAN_SELECT_SCREEN);
     frames(2);
-    tap({200, 141 + 37 * 2 + 10}); // the third in the order takes strike
+    tap({200, 141 + 35 * 2 + 10}); // the third in the order takes strike
     expectMatchesReference(GAME_STATE::START_BATSMAN_SELECT_SCREEN, "opening_pair");
 }
 

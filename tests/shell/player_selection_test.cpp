@@ -87,6 +87,20 @@ TEST(PlayerSelectionRules, BowlersListSkipsNonBowlersAndHonoursLimitsAndTheLastO
     EXPECT_TRUE(availableBowlers(team, 4, 7).empty());
 }
 
+TEST(PlayerSelectionRules, TheBowlerListsCallOnlySpinnersSpin) {
+    const std::pair<BOWLER_TYPE, std::string> cases[] = {
+        {BOWLER_TYPE::FAST_BOWLER, "Pace"},
+        {BOWLER_TYPE::MEDIUM_FAST_BOWLER, "Pace"},
+        {BOWLER_TYPE::ALL_ROUNDER, "Pace"}, // they bowl seam in a match
+        {BOWLER_TYPE::SPIN_BOWLER, "Spin"},
+        {BOWLER_TYPE::NONE, ""}};
+    for (const auto& [type, label] : cases) {
+        Player_Details player;
+        player.BowlerBowlingType = type;
+        EXPECT_EQ(bowlingStyleLabel(player), label) << static_cast<int>(type);
+    }
+}
+
 TEST(PlayerSelectionRules, RandomPickIsOneOfTheCandidatesAndReachesThemAll) {
     engine::Random random(7);
     EXPECT_EQ(pickAtRandom({}, random), -1);
@@ -133,15 +147,15 @@ TEST_F(PlayerSelectScreens, ThePlayerPicksTheOpenersInTurn) {
     EXPECT_EQ(manager().RunnerIndex, 1);
     EXPECT_TRUE(drewText("SELECT STRIKER"));
 
-    tapAt(100, 141 + 37 * 1 + 1); // the non-striker cannot strike
+    tapAt(100, 141 + 35 * 1 + 1); // the non-striker cannot strike
     EXPECT_EQ(manager().BatsManIndex, 0);
     EXPECT_TRUE(drewText("SELECT STRIKER"));
 
-    tapAt(100, 141 + 37 * 4 + 1);
+    tapAt(100, 141 + 35 * 4 + 1);
     EXPECT_EQ(manager().BatsManIndex, 4);
-    EXPECT_EQ(manager().BatsMan_Selected_plate_y, 141 + 37 * 4 + 6);
+    EXPECT_EQ(manager().BatsMan_Selected_plate_y, 141 + 35 * 4 + 2);
     EXPECT_TRUE(drewText("SELECT NON-STRIKER"));
-    tapAt(100, 141 + 37 * 7 + 1);
+    tapAt(100, 141 + 35 * 7 + 1);
     EXPECT_EQ(manager().RunnerIndex, 7);
     EXPECT_TRUE(drewText("SELECT STRIKER"));
 
@@ -156,7 +170,7 @@ TEST_F(PlayerSelectScreens, TheComputersOpenersWalkOutAfterTheirPause) {
     EXPECT_EQ(manager().BatsManIndex, 0);
     EXPECT_EQ(manager().RunnerIndex, 1);
     EXPECT_FALSE(drewText("SELECT STRIKER"));
-    tapAt(100, 141 + 37 * 4 + 1); // the rows are not buttons
+    tapAt(100, 141 + 35 * 4 + 1); // the rows are not buttons
     EXPECT_EQ(manager().BatsManIndex, 0);
     frames(static_cast<int>(0.5f * kSecond)); // about 1.1 s in
     EXPECT_EQ(GameStates::currentState, GAME_STATE::START_BATSMAN_SELECT_SCREEN);
@@ -177,11 +191,11 @@ TEST_F(PlayerSelectScreens, ThePlayersNewBatsmanDefaultsToTheLowestWaitingSlot) 
     EXPECT_TRUE(drewText("Bowled out"));
     EXPECT_TRUE(drewText("Not out"));
 
-    tapAt(100, 167 + 37 * 2); // out: not a button
+    tapAt(100, 161 + 35 * 2); // out: not a button
     EXPECT_EQ(manager().BatsManIndex, 3);
-    tapAt(100, 167 + 37 * 8);
+    tapAt(100, 161 + 35 * 8);
     EXPECT_EQ(manager().BatsManIndex, 8);
-    EXPECT_EQ(manager().BatsMan_Selected_plate_y, manager().y + 37 * 8);
+    EXPECT_EQ(manager().BatsMan_Selected_plate_y, manager().y + 35 * 8);
 
     manager().OverChange = true; // the wicket fell on the over's last ball
     tapNext();
@@ -243,16 +257,16 @@ TEST_F(PlayerSelectScreens, TheBowlerListPacksBowlersAndKeepsTheRules) {
     const float y = static_cast<float>(manager().y);
     tapAt(100, y + 21); // row 0: out of overs
     EXPECT_EQ(manager().BowlerIndex, rows[1]);
-    tapAt(100, y + 37 * 2 + 21);
+    tapAt(100, y + 35 * 2 + 21);
     EXPECT_EQ(manager().BowlerIndex, rows[2]);
-    EXPECT_EQ(manager().Bowler_Selected_plate_y, manager().y + 37 * 2);
+    EXPECT_EQ(manager().Bowler_Selected_plate_y, manager().y + 35 * 2);
     tapNext();
     EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
 
     // The next over: whoever bowled the last one sits this one out.
     show(GAME_STATE::BOWLER_SELECT_SCREEN);
     EXPECT_EQ(manager().BowlerIndex, rows[1]);
-    tapAt(100, y + 37 * 2 + 21);
+    tapAt(100, y + 35 * 2 + 21);
     EXPECT_EQ(manager().BowlerIndex, rows[1]);
 }
 

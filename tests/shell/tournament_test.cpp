@@ -454,8 +454,7 @@ TEST_F(TournamentGame, TheStandingsListThePlayersGroupWithThePlayerFirst) {
     manager().GroupTable[2] = {1, 0, 0, 2};
     manager().GroupTable[0] = {0, 1, 0, 0};
     show(GAME_STATE::GROUP_POINTS_TABLE);
-    EXPECT_TRUE(drewText("TOURNAMENT STANDINGS"));
-    EXPECT_TRUE(drewText("GROUP A"));
+    EXPECT_TRUE(drewText("TOURNAMENT STANDINGS  GROUP A"));
     const std::vector<std::string> order =
         drawnInOrder({"CHENNAI TEAM", "DELHI TEAM", "PUNJAB TEAM", "MUMBAI TEAM"});
     EXPECT_EQ(order, (std::vector<std::string>{"PUNJAB TEAM", "DELHI TEAM", "CHENNAI TEAM",
@@ -499,11 +498,15 @@ TEST_F(TournamentGame, TheContinueQuestionCarriesOnOrStartsAgain) {
     show(GAME_STATE::MAIN_MENU);
     tap(kMenuTournament);
     ASSERT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
-    EXPECT_TRUE(drewText("Do You Want To Continue With Same TEAM ? "));
+    EXPECT_TRUE(drewText("Do you want to continue with the same team?"));
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "TOURNAMENT_POPUP");
+    tap({900, 600}); // the table's next waits for the answer
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
     tap(kYes);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
     EXPECT_FALSE(manager().Tournament_PopUp_Flag);
-    EXPECT_FALSE(drewText("Do You Want To Continue With Same TEAM ? "));
+    EXPECT_FALSE(drewText("Do you want to continue with the same team?"));
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "");
     EXPECT_EQ(prefs().getInt("ShowTournamentTeamSelectScreen"), 1);
     EXPECT_EQ(manager().opponentTeamIndex, kPunjab);
 
@@ -523,7 +526,8 @@ TEST_F(TournamentGame, TheNotQualifiedPopUpEndsTheTournament) {
     underWay(kChennai, 2, 1);
     manager().TournamentLoseFlag = true;
     show(GAME_STATE::GAME_DECISION);
-    EXPECT_TRUE(drewText("You Are Not Qualified For Next Round"));
+    EXPECT_TRUE(drewText("You have not qualified for the next round."));
+    EXPECT_EQ(*engine_->stateLog.value("popup"), "TOURNAMENT_LOSE_POPUP");
     tap(kLoseOk);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     EXPECT_FALSE(manager().TournamentLoseFlag);
