@@ -79,8 +79,10 @@ Palette makePalette(const StadiumLook& look) {
     p.crowdBody->specular = 0.0f;
     p.crowdHead = makeMaterial({1, 1, 1, 1});
     p.crowdHead->specular = 0.0f;
-    p.lampHead = named(makeMaterial({0.85f, 0.85f, 0.8f, 1}), "lamps");
-    p.lampHead->emissive = look.night ? glm::vec3(1.6f, 1.6f, 1.5f) : glm::vec3(0.55f, 0.55f, 0.5f);
+    // Lamps that glow under lights draw as they are; by day the unlit glass takes the sun.
+    // Either way the head shows its rows of lamps, not a blank white panel.
+    p.lampHead = named(makeMaterial({1, 1, 1, 1}, !look.night), "lamps");
+    p.lampHead->texture = lampBankTexture(look.night);
     p.flare = named(makeMaterial({1, 1, 1, 0.85f}, false), "flares");
     p.flare->texture = flareTexture();
     p.flare->blend = engine::BlendMode::Additive;

@@ -99,4 +99,30 @@ engine::TexturePtr flareTexture() {
     return canvas.toTexture("floodlight flare", engine::TextureWrap::Clamp);
 }
 
+engine::TexturePtr lampBankTexture(bool lit) {
+    constexpr int width = 192, height = 112, columns = 6, rows = 4;
+    const glm::vec4 housing =
+        lit ? glm::vec4(0.16f, 0.17f, 0.2f, 1) : glm::vec4(0.3f, 0.31f, 0.34f, 1);
+    const glm::vec4 rim =
+        lit ? glm::vec4(0.75f, 0.74f, 0.68f, 1) : glm::vec4(0.5f, 0.51f, 0.53f, 1);
+    const glm::vec4 glass =
+        lit ? glm::vec4(1.0f, 0.99f, 0.92f, 1) : glm::vec4(0.78f, 0.8f, 0.82f, 1);
+    engine::PixelCanvas canvas(width, height, housing);
+    const float cellW = (width - 16.0f) / columns, cellH = (height - 16.0f) / rows;
+    const float radius = std::min(cellW, cellH) * 0.4f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float px = x + 0.5f - 8.0f, py = y + 0.5f - 8.0f;
+            if (px < 0 || py < 0 || px >= cellW * columns || py >= cellH * rows) continue;
+            const float dx = std::fmod(px, cellW) - cellW * 0.5f;
+            const float dy = std::fmod(py, cellH) - cellH * 0.5f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d < radius * 0.8f)
+                canvas.setPixel(x, y, glass);
+            else if (d < radius)
+                canvas.setPixel(x, y, rim);
+        }
+    return canvas.toTexture("floodlight lamps", engine::TextureWrap::Clamp);
+}
+
 } // namespace content

@@ -14,5 +14,8 @@ engine::TexturePtr pitchTexture();
 engine::TexturePtr boardTexture(const StadiumLook& look);
 // A soft round glow: white middle fading to clear.
 engine::TexturePtr flareTexture();
+// The face of a floodlight head: rows of round lamps in a dark housing, glowing (`lit`,
+// under lights) or as pale glass by day.
+engine::TexturePtr lampBankTexture(bool lit);
 
 } // namespace content

@@ -2,6 +2,7 @@
 // them: every texture the main menu, pop-ups, settings, help and pause screens ask for
 // is there, keeps the shape of its rectangle (the screen stretches it), carries real
 // drawing, and the value strips are cut exactly where the settings screen clips them.
+#include "content/stadium/stadium.h"
 #include "framework/image_type.h"
 
 #include <SDL.h>
@@ -250,6 +251,36 @@ TEST(MenuAssetsTest, TeamFlagsAreEightDistinctDesigns) {
             difference /= double(fa->w) * fa->h * 3;
             EXPECT_GT(difference, 25.0) << teams[a] << " looks like " << teams[b];
         }
+}
+
+// The set-up screen's picture of each ground shows the ground that is played: a day sky
+// over the daytime ground and a night sky over the floodlit ones, and its own grass.
+TEST(MenuAssetsTest, EachGroundPictureShowsItsOwnGround) {
+    for (int ground = 0; ground < 3; ++ground) {
+        const content::StadiumLook look = content::StadiumLook::forGround(ground);
+        SCOPED_TRACE(look.name);
+        const Surface picture = loadTexture("TOV_TEX_GROUND_" + std::to_string(ground + 1));
+        ASSERT_TRUE(picture);
+        // The sky: a band across the top, inside the frame.
+        const double sky = lookAt(picture.get(), {0.3f, 0.08f, 0.7f, 0.16f}).luminance;
+        if (look.night)
+            EXPECT_LT(sky, 60.0) << "a floodlit ground shows a night sky";
+        else
+            EXPECT_GT(sky, 110.0) << "a daytime ground shows a day sky";
+        // The outfield in the lower corners, away from the pitch: the ground's own green.
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = int(0.8f * picture->h); y < int(0.88f * picture->h); ++y)
+            for (int x : {int(0.12f * picture->w), int(0.85f * picture->w)}) {
+                const std::uint8_t* p = pixel(picture.get(), x, y);
+                r += p[0], g += p[1], b += p[2], ++n;
+            }
+        r /= n * 255.0, g /= n * 255.0, b /= n * 255.0;
+        EXPECT_GT(g, r + 0.1);
+        EXPECT_GT(g, b + 0.1);
+        EXPECT_NEAR(g, look.grass.g, 0.15);
+        EXPECT_NEAR(r, look.grass.r, 0.15);
+    }
 }
 
 } // namespace

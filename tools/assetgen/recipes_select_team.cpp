@@ -2,14 +2,15 @@
 // the small next control that mirrors the back one. Drawn at twice the size the screen
 // shows them, in the menus' green and gold.
 #include "tools/assetgen/emblems.h"
+#include "tools/assetgen/ground_thumbnail.h"
 #include "tools/assetgen/menu_style.h"
 #include "tools/assetgen/params.h"
 #include "tools/assetgen/registry.h"
-#include "tools/assetgen/stadium_background.h"
 
 #include <algorithm>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -22,9 +23,9 @@ bool registered(const Registry& registry, const std::string& path) {
                        [&](const Asset& asset) { return asset.path == path; });
 }
 
-// One ground seen from high in the stands, inside a gold frame with rounded corners.
-Canvas drawGroundPicture(int width, int height, const StadiumStyle& style) {
-    Canvas picture = drawStadiumBackground(width, height, style);
+// One ground as it is played, inside a gold frame with rounded corners.
+Canvas drawGroundPicture(int width, int height, const GroundThumbnailLook& look) {
+    Canvas picture = drawGroundThumbnail(width, height, look);
     const Box body{4, 4, float(width) - 4, float(height) - 4};
     const float radius = float(height) * 0.12f;
     picture.clipTo(shape::roundedRect(body, radius));
@@ -40,32 +41,12 @@ Canvas drawGroundPicture(int width, int height, const StadiumStyle& style) {
 }
 
 void addGroundPictures(Registry& registry) {
-    // The first ground at dusk, the sun just down behind the stands; the other two
-    // under lights.
-    StadiumStyle dusk;
-    dusk.skyTop = rgb(0x1A2C66);
-    dusk.skyMid = rgb(0x5A5AA6);
-    dusk.skyLow = rgb(0xF29A56);
-    dusk.lightTint = rgb(0xFFF1D0);
-    dusk.lightStrength = 0.6f;
-    dusk.beams = false;
-    dusk.seed = 11;
-    StadiumStyle night;
-    night.skyTop = rgb(0x040A1E);
-    night.skyMid = rgb(0x0C1E46);
-    night.skyLow = rgb(0x134E5C);
-    night.seed = 12;
-    StadiumStyle greenNight = night;
-    greenNight.skyTop = rgb(0x03140D);
-    greenNight.skyMid = rgb(0x0A3324);
-    greenNight.skyLow = rgb(0x1C6A46);
-    greenNight.lightTint = rgb(0xFFE9B0);
-    greenNight.seed = 13;
-
-    const StadiumStyle looks[] = {dusk, night, greenNight};
-    for (int i = 0; i < 3; ++i) {
-        const StadiumStyle look = looks[i];
-        registry.addImage("TEXTURES/TOV_TEX_GROUND_" + std::to_string(i + 1), "ground_picture@1",
+    // Each ground's picture is painted from its own look: the sunlit oval with its brick
+    // pavilion, the red and white bowl under lights, the riverside ground under lights.
+    const std::vector<GroundThumbnailLook> looks = groundThumbnailLooks();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const GroundThumbnailLook look = looks[i];
+        registry.addImage("TEXTURES/TOV_TEX_GROUND_" + std::to_string(i + 1), "ground_picture@3",
                           Params()("w", 510)("h", 186).str() + describe(look),
                           [look] { return drawGroundPicture(510, 186, look); });
     }
