@@ -534,31 +534,33 @@ void InGamecontroller::TossResult() {
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(115, 105, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
 
+    // Worded one way: the outcome and the side the player takes in capitals, the
+    // rest as a sentence, each line centred in the panel.
     if (!playerWinToss) {
         // No choice to make: the switch set on entry moves on.
-        centreLabel(252, 140, 450, 200, "You lose the toss ", 26, gold);
-        if (opponentSelectToBat) {
-            centreLabel(272, 207, 395, 200, "YOU ARE BOWLING", 26, gold);
-            centreLabel(272, 266, 395, 200, "Opponent selected Batting", 24, gold);
-        } else {
-            centreLabel(272, 207, 395, 200, "YOU ARE BATTING", 28, gold);
-            centreLabel(272, 266, 395, 200, "Opponent selected Bowling", 17, gold);
-        }
+        centreLabel(215, 160, 530, 50, "YOU LOST THE TOSS", 28, gold);
+        centreLabel(215, 225, 530, 50, opponentSelectToBat ? "YOU ARE BOWLING" : "YOU ARE BATTING",
+                    26, gold);
+        centreLabel(215, 280, 530, 50,
+                    opponentSelectToBat ? "The opponent chose to bat"
+                                        : "The opponent chose to bowl",
+                    22, gold);
         return;
     }
 
-    centreLabel(215, 130, 450, 200, "       You won the toss", 26, gold);
-    centreLabel(236, 170, 450, 200, "Select what you want to play", 26, gold);
-    const engine::Rect bat{312, 345, 105, 47};
-    const engine::Rect ball{507, 345, 105, 47};
+    centreLabel(215, 170, 530, 50, "YOU WON THE TOSS", 28, gold);
+    centreLabel(215, 235, 530, 50, "Choose to bat or bowl", 22, gold);
+    // The two choices, side by side about the panel's middle.
+    const engine::Rect bat{330, 345, 110, 47};
+    const engine::Rect ball{520, 345, 110, 47};
     gui::DrawTexture(bat, TossCount == 0 ? IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_ACTIVE
                                          : IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_NORMAL);
     gui::DrawTexture(ball, TossCount == 1 ? IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_ACTIVE
                                           : IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_NORMAL);
     if (m && m->InvisibleButton(bat.x, bat.y, bat.width, bat.height)) TossCount = 0;
     if (m && m->InvisibleButton(ball.x, ball.y, ball.width, ball.height)) TossCount = 1;
-    centreLabel(316, 358, 100, 20, "BAT", 15, kBlack);
-    centreLabel(513, 358, 100, 20, "BALL", 15, kBlack);
+    centreLabel(bat.x, bat.y, bat.width, bat.height - 6, "BAT", 18, kBlack);
+    centreLabel(ball.x, ball.y, ball.width, ball.height - 6, "BOWL", 18, kBlack);
 
     if (!NextButton()) return;
     isBat = TossCount == 0;

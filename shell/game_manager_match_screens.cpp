@@ -204,7 +204,8 @@ void GameManager::InningsEnd() {
 void GameManager::GameDecision() {
     gui::isBackKeyPressed = false;
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::DrawTexture(158, 123, 606, 350,
+    // Centred on the screen, as the margin under it is.
+    gui::DrawTexture(177, 123, 606, 350,
                      isMatchDraw       ? IMAGE_TYPE::TOV_TEX_DECISION_MATCH_TIE
                      : isPlayerTeamWin ? IMAGE_TYPE::TOV_TEX_DECISION_WIN
                                        : IMAGE_TYPE::TOV_TEX_DECISION_LOSE);

@@ -10,11 +10,21 @@
 namespace {
 
 const glm::vec4 kWhite{1.0f};
-constexpr int kPauseCaptionSize = 28;
+constexpr int kPauseCaptionSize = 24; // the longest caption keeps clear of its button's edge
+
+// A caption centred on its button's face (above the button's lower lip).
+engine::Rect faceOf(const engine::Rect& button) {
+    return {button.x, button.y, button.width, button.height - 8};
+}
 
 // The tap controller's routines stop and its pending tap is dropped here once the tap
 // controller exists, so a tap that opened a screen never confirms a bowling cursor later.
 void stopTapControl() {}
+
+const engine::Rect kScoreboard{230, 255, 261, 83};
+const engine::Rect kLeaderboard{230, 375, 261, 83};
+const engine::Rect kHelp{500, 255, 261, 83};
+const engine::Rect kMainMenu{500, 375, 261, 83};
 
 } // namespace
 
@@ -53,18 +63,18 @@ void GameManager::PauseMenu() {
         return;
     }
 
-    if (CommonButton({230, 255, 261, 83}, {210, 275, 300, 50}, "SCOREBOARD", kPauseCaptionSize)) {
+    if (CommonButton(kScoreboard, faceOf(kScoreboard), "SCOREBOARD", kPauseCaptionSize)) {
         stopTapControl();
         GameStates::SetCurrent_State_TO(GAME_STATE::SCORE_BOARD);
         // Analytics event "PAUSE_SCOREBOARD" is sent here once analytics exists.
         return;
     }
-    if (CommonButton({230, 375, 261, 83}, {210, 395, 300, 50}, "LEADERBOARD", kPauseCaptionSize)) {
+    if (CommonButton(kLeaderboard, faceOf(kLeaderboard), "LEADERBOARD", kPauseCaptionSize)) {
         GameStates::SetCurrent_State_TO(GAME_STATE::TOV_COMMINGSOON);
         // Analytics event "PAUSE_LEADERBOARD" is sent here once analytics exists.
         return;
     }
-    if (CommonButton({500, 255, 261, 83}, {475, 275, 300, 50}, "HELP", kPauseCaptionSize)) {
+    if (CommonButton(kHelp, faceOf(kHelp), "HELP", kPauseCaptionSize)) {
         GameStates::SetCurrent_State_TO(GAME_STATE::HELP);
         Help_batting_Tab = true;
         // Analytics event "PAUSE_TUTORIAL" is sent here once analytics exists.
@@ -72,7 +82,7 @@ void GameManager::PauseMenu() {
     }
     // The device back key asks the same question as the main-menu button.
     const bool mainMenu =
-        CommonButton({500, 375, 261, 83}, {478, 395, 300, 50}, "MAIN MENU", kPauseCaptionSize);
+        CommonButton(kMainMenu, faceOf(kMainMenu), "MAIN MENU", kPauseCaptionSize);
     if (mainMenu || gui::isBackKeyPressed) {
         stopTapControl();
         gui::isBackKeyPressed = false;

@@ -24,7 +24,7 @@ using namespace match_test;
 using S = INGAME_STATES;
 
 constexpr glm::vec2 kNext{929, 610};
-constexpr glm::vec2 kTossBall{559, 368}; // the BALL choice of a won toss
+constexpr glm::vec2 kTossBall{575, 368}; // the BOWL choice of a won toss
 constexpr int kFiveOvers = 1;            // the set-up's over choice: 3, 5, 10, 20
 
 class MatchOpening : public MatchFixture {
@@ -149,7 +149,7 @@ TEST_F(MatchOpening, ALostTossMovesOnToTheOpenersAfterFourSecondsOfGameTime) {
 
     runSeconds(3.8f);
     EXPECT_EQ(ingameState(), S::TOSS_RESULT);
-    EXPECT_TRUE(drewText("You lose the toss "));
+    EXPECT_TRUE(drewText("YOU LOST THE TOSS"));
     runSeconds(0.4f);
     EXPECT_EQ(ingameState(), S::START_BATSMAN_SELECT_SCREEN);
 }
@@ -164,7 +164,7 @@ TEST_F(MatchOpening, AWonTossLetsThePlayerChooseToBowl) {
     }
     ASSERT_TRUE(match().playerWinToss) << "no won toss in 50 draws";
     frames(2);
-    EXPECT_TRUE(drewText("       You won the toss"));
+    EXPECT_TRUE(drewText("YOU WON THE TOSS"));
 
     tap(kTossBall);
     EXPECT_EQ(match().TossCount, 1);

@@ -138,6 +138,34 @@ class ScreenLayout : public shell_test::GameManagerFixture {
     testing_support::TempDir dir_;
 };
 
+// The result has no panel: its picture fills the middle and the margin sits under it,
+// clear of the next control.
+TEST_F(ScreenLayout, TheResultShowsTheMarginUnderItsPicture) {
+    GameManager& gm = manager();
+    gm.isPlayerBatting = true;
+    gm.isPlayerTeamWin = false;
+    gm.TargetRuns = 150;
+    gm.CurrentMatchRuns = 130;
+    gm.WicketCount = 10;
+    show(GAME_STATE::GAME_DECISION);
+    bool found = false;
+    for (const GuiDrawCommand& c : engine_->gui().lastRepaint()) {
+        if (c.kind != GuiDrawCommand::Kind::Text || c.text != "BY 19 RUNS") continue;
+        found = true;
+        const Box b = boxOf(c.screenRect);
+        EXPECT_GE(b.y0, 473.0f) << "under the result picture";
+        EXPECT_LE(b.x1, 860.0f) << "clear of the next control";
+        EXPECT_NEAR((b.x0 + b.x1) / 2, 480.0f, 2.0f) << "centred";
+    }
+    EXPECT_TRUE(found);
+    const auto pictures = drawsOf(IMAGE_TYPE::TOV_TEX_DECISION_LOSE);
+    ASSERT_EQ(pictures.size(), 1u);
+    const Box picture = boxOf(pictures.front().screenRect);
+    EXPECT_NEAR((picture.x0 + picture.x1) / 2, 480.0f, 2.0f) << "the picture is centred too";
+    expectMatchesReference("result_lost");
+    if (testing_support::updatingReferences()) GTEST_SKIP() << "reference rewritten";
+}
+
 // A screen: how to reach it, and its committed picture.
 struct LayoutCase {
     const char* name;
