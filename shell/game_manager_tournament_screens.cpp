@@ -44,17 +44,18 @@ bool nextControl(GameManager& manager, bool imageEnabled = true) {
 
 void GameManager::SelectTeamTour() {
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::DrawTexture(125, 135, 700, 275, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    gui::Label(328, 160, 285, 40, "Select Your Team", 24, newGameFontColor,
+    // Centred on the screen, the title in capitals like the other screens' titles.
+    gui::DrawTexture(130, 135, 700, 275, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    gui::Label(300, 160, 360, 40, "SELECT YOUR TEAM", 24, newGameFontColor,
                engine::TextAnchor::MiddleCenter);
     const int team = std::clamp(TournamentplayerTeamIndex, 0, kTeamCount - 1);
     gui::DrawTexture(410, 230, 145, 78, imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, team));
     gui::Label(338, 316, 284, 64, TempFullTeamName[team], 28, kWhite,
                engine::TextAnchor::MiddleCenter);
-    if (gui::Button(292, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
+    if (gui::Button(296, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, ""))
         TournamentplayerTeamIndex = wrapTeam(team - 1);
-    if (gui::Button(628, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
+    if (gui::Button(632, 250, 32, 40, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr, ""))
         TournamentplayerTeamIndex = wrapTeam(team + 1);
 

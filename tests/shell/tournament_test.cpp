@@ -414,7 +414,7 @@ TEST_F(TournamentGame, TheTeamChoiceWrapsAndNextStartsAFreshTournament) {
     manager().isPlayingTournament = false;
     manager().TournamentplayerTeamIndex = 0;
     show(GAME_STATE::SELECT_TEAM_TOUR);
-    EXPECT_TRUE(drewText("Select Your Team"));
+    EXPECT_TRUE(drewText("SELECT YOUR TEAM"));
     tap(kLeftArrow);
     EXPECT_EQ(manager().TournamentplayerTeamIndex, 7);
     EXPECT_TRUE(drewText(manager().TempFullTeamName[7]));
