@@ -164,13 +164,16 @@ void GameManager::Tournament_PopUp() {
 void GameManager::Tournament_Lose_PopUp() {
     popupShown = POPUP::TOURNAMENT_LOSE_POPUP;
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::DrawTexture(132, 223, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
-    gui::Label(200, 250, 560, 80, "You have not qualified for the next round.", 26, kWhite,
+    // Centred on the screen, the OK under the message.
+    gui::DrawTexture(134, 175, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
+    gui::Label(200, 220, 560, 100, "You have not qualified for the next round.", 26, kWhite,
                engine::TextAnchor::MiddleCenter);
+    const engine::Rect okButton{399, 353, 162, 79};
     const bool ok =
-        gui::Button(410, 353, 162, 79, IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_NOTSELECTED,
+        gui::Button(okButton, IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_NOTSELECTED,
                     IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_SELECTED, false, nullptr, "");
-    gui::Label(470, 375, 520, 250, "OK", 26, kWhite, engine::TextAnchor::UpperLeft);
+    gui::Label(okButton.x, okButton.y, okButton.width, okButton.height - 6, "OK", 26, kWhite,
+               engine::TextAnchor::MiddleCenter);
     if (!ok) return;
     TournamentLoseFlag = false;
     resetTournament();

@@ -1,7 +1,8 @@
 // The menu and match screens as drawn with the game's own pictures and font at 960 x 640:
 // every caption and list row lies inside the frame of the panel it is drawn on, with a
-// little air, and each screen matches its committed picture. Rendered in-process, so the
-// screens that need a match are reached by setting the score the match would leave.
+// little air and clear of the team flags, and each screen matches its committed picture. Rendered
+// in-process, so the screens that need a match are reached by setting the score the match would
+// leave.
 #include "framework/game_states.h"
 #include "framework/images.h"
 #include "platform/gui/gui.h"
@@ -38,6 +39,7 @@ struct Box {
         return b.x0 >= x0 + air && b.y0 >= y0 + air && b.x1 <= x1 - air && b.y1 <= y1 - air;
     }
     bool containsPoint(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    bool overlaps(const Box& b) const { return b.x0 < x1 && b.x1 > x0 && b.y0 < y1 && b.y1 > y0; }
     float area() const { return (x1 - x0) * (y1 - y0); }
 };
 
@@ -114,8 +116,21 @@ class ScreenLayout : public shell_test::GameManagerFixture {
         const auto [outer, inner] = found.front();
         const engine::TexturePtr strip =
             Images::getTexture(IMAGE_TYPE::RZ_TEX_PLAYER_DETAILS_OUTER_STRIP);
+        // The team flags, which no caption may sit under.
+        std::vector<Box> flags;
+        for (int team = 0; team < kTeamCount; ++team) {
+            const engine::TexturePtr flag =
+                Images::getTexture(imageTypeAfter(IMAGE_TYPE::RZ_FLAGS_CHENNAI, team));
+            for (const GuiDrawCommand& c : engine_->gui().lastRepaint())
+                if (flag && c.texture == flag.get()) flags.push_back(boxOf(c.screenRect));
+        }
         int checked = 0;
         for (const GuiDrawCommand& c : engine_->gui().lastRepaint()) {
+            if (c.kind == GuiDrawCommand::Kind::Text)
+                for (const Box& flag : flags)
+                    EXPECT_FALSE(flag.overlaps(boxOf(c.screenRect)))
+                        << "\"" << c.text << "\" at " << describe(boxOf(c.screenRect))
+                        << " lies under the flag at " << describe(flag);
             const bool text = c.kind == GuiDrawCommand::Kind::Text;
             const bool row = strip && c.texture == strip.get();
             if (!text && !row) continue;
@@ -223,6 +238,32 @@ void resumedTournament(GameManager& gm, engine::Prefs&) {
 void quickMatch(GameManager& gm, engine::Prefs&) {
     gm.isPlayingTournament = false;
 }
+
+// The questions over the main menu, which has no panel of its own.
+void returnQuestion(GameManager&, engine::Prefs&) {
+    GUIManager::SharedInstance()->mainMenuPopupShowing = true;
+    GUIManager::SharedInstance()->mainMenuPopupState = GAME_STATE::MAIN_MENU;
+}
+void exitQuestion(GameManager& gm, engine::Prefs&) {
+    gm.store_popup_exit = true;
+}
+void tournamentUnderWay(GameManager& gm, engine::Prefs&) {
+    gm.isPlayingTournament = true;
+}
+void notQualified(GameManager& gm, engine::Prefs&) {
+    gm.isPlayingTournament = true;
+    gm.TournamentLoseFlag = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, ScreenLayoutOf,
+    ::testing::Values(LayoutCase{"return_popup", returnQuestion, GAME_STATE::MAIN_MENU},
+                      LayoutCase{"exit_question", exitQuestion, GAME_STATE::MAIN_MENU},
+                      LayoutCase{"warning_popup", tournamentUnderWay, GAME_STATE::WARN_POP_UP},
+                      LayoutCase{"pause_return_popup", tournamentUnderWay,
+                                 GAME_STATE::PAUSE_TO_MAIN_MENU},
+                      LayoutCase{"not_qualified_popup", notQualified, GAME_STATE::GAME_DECISION}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, ScreenLayoutOf,
