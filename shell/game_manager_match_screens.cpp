@@ -141,7 +141,7 @@ void GameManager::InningsEnd() {
     const int ground =
         std::clamp(isPlayingTournament ? TourGroundIndex : GroundIndex, 0, kGroundCount - 1);
     gui::Label(162, 220, 570, 74,
-               std::to_string(score.oversToPlay) + " Overs Match At " + TempGroundName[ground], 19,
+               std::to_string(score.oversToPlay) + "-over match at " + TempGroundName[ground], 19,
                kWhite, engine::TextAnchor::UpperLeft);
     gui::Label(162, 246, 630, 35,
                TEAMS[battingTeam] + "  " + std::to_string(score.runs) + "/" +
@@ -182,7 +182,7 @@ void GameManager::InningsEnd() {
 
     const int needed = score.runs + 1;
     gui::Label(162, 455, 600, 35,
-               TEAMS[bowlingTeam] + " Need " + std::to_string(needed) + " Runs to Win", 18, kWhite,
+               TEAMS[bowlingTeam] + " need " + std::to_string(needed) + " runs to win", 18, kWhite,
                engine::TextAnchor::UpperLeft);
     gui::Label(162, 486, 400, 35,
                "Required R/R : " + oneDecimal(perOver(needed, score.oversToPlay)), 16, kWhite,

@@ -123,11 +123,11 @@ TEST_F(MatchScreensTest, InningsBreakShowsTheInningsAndTheChase) {
     EXPECT_TRUE(drewText("END OF INNINGS"));
     EXPECT_TRUE(drewText(gm.TempTeamName[0]));
     EXPECT_TRUE(drewText(gm.TempTeamName[1]));
-    EXPECT_TRUE(drewText("5 Overs Match At " + gm.TempGroundName[0]));
+    EXPECT_TRUE(drewText("5-over match at " + gm.TempGroundName[0]));
     EXPECT_TRUE(drewText(gm.TEAMS[0] + "  120/4 in 4.2 overs"));
     // The innings' rate over the overs of the match, not the overs bowled.
     EXPECT_TRUE(drewText("R/R :  24.0"));
-    EXPECT_TRUE(drewText(gm.TEAMS[1] + " Need 121 Runs to Win"));
+    EXPECT_TRUE(drewText(gm.TEAMS[1] + " need 121 runs to win"));
     EXPECT_TRUE(drewText("Required R/R : 24.2"));
     EXPECT_TRUE(drewText(gm.PlayerTeam[3].Name));
     EXPECT_TRUE(drewText("55(30)"));
