@@ -307,6 +307,8 @@ class InGamecontroller : public engine::Component {
     void CheckGameDecision();
     void SetInningEndVariables();
     void CalculateRequiredRunRate();
+    // RunRate from the innings as it stands, the ball just bowled included.
+    void updateRunRate();
     void calculateCoinsEarned();
     // The coins for a win: by difficulty (0-2) and the run-rate band of the last innings.
     static int coinsForWin(int difficulty, float runRate);

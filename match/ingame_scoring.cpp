@@ -116,12 +116,19 @@ void InGamecontroller::setOverDetails() {
         break; // the list is empty now
     }
 
-    // Runs per six legal balls of the innings. With no legal ball bowled at all the last
-    // value stays.
-    const int legalBalls = goodBallCnt + 6 * NoOfOversDone;
+    updateRunRate();
+    publishState(); // the overs as the state log shows them
+}
+
+void InGamecontroller::updateRunRate() {
+    // Runs per six legal balls of the innings, counted from the over's record rather than
+    // goodBallCnt, which lags a ball until the next recount. With no legal ball bowled at
+    // all the last value stays.
+    const auto legalThisOver =
+        std::count(BallsTypeList.begin(), BallsTypeList.end(), BALL_TYPE::GOOD_BALL);
+    const int legalBalls = static_cast<int>(legalThisOver) + 6 * NoOfOversDone;
     if (legalBalls > 0)
         RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(legalBalls) * 6.0f;
-    publishState(); // the overs as the state log shows them
 }
 
 void InGamecontroller::CalculateRequiredRunRate() {
@@ -156,6 +163,9 @@ void InGamecontroller::CheckGameStatus() {
 void InGamecontroller::CheckGameDecision() {
     if (MatchEnd) return; // decided already
     MatchEnd = true;
+    // The last ball may end the match before any recount (a boundary, the winning run, a
+    // last wicket, the over's last ball): the coins and the screens use the final rate.
+    updateRunRate();
 
     const bool oversDone = NoOfOversDone >= TotalOversToPlay;
     const bool allOut = WicketCount >= 10;
