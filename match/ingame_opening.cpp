@@ -175,6 +175,8 @@ void restoreScore(InGamecontroller& c) {
     c.TotalWicketCount = p.getInt(slot + "TotalWicketCountSET");
     c.NoOfOversDone = p.getInt(slot + "NoOfOversDoneSET");
     c.TotalGameExtras = p.getInt(slot + "TotalGameExtrasSET");
+    c.Byes = p.getInt(slot + "ByesSET");
+    c.LegByes = p.getInt(slot + "LegByesSET");
     c.WicketCount = p.getInt(slot + "WicketCountSET");
     c.RunRate = p.getFloat(slot + "RunRateSET");
     c.NoOfBallsThrown = p.getInt(slot + "NoOfBallsThrownSET");

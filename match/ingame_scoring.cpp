@@ -3,6 +3,7 @@
 // match's resume keys. The actors change the score fields directly as things happen on
 // the field; the rules here turn that record into overs, innings and a result.
 #include "batting/batsman_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
@@ -131,6 +132,20 @@ void InGamecontroller::updateRunRate() {
         RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(legalBalls) * 6.0f;
 }
 
+void InGamecontroller::creditRuns(int runs) {
+    CurrentMatchRuns += runs;
+    // Without a ball in play (a bare scoring world) the runs are the striker's.
+    const BallScript* ball = BallScript::SharedInstance();
+    if (!ball || ball->isHitToBat) {
+        if (BatsmanScript* batsman = BatsmanScript::SharedInstance();
+            batsman && batsman->BatsmanObject)
+            batsman->BatsmanObject->BatsmanRuns += runs;
+        return;
+    }
+    (ball->isHitToBody ? LegByes : Byes) += runs;
+    TotalGameExtras += runs;
+}
+
 void InGamecontroller::CalculateRequiredRunRate() {
     runsRequireToWin = TargetRuns - CurrentMatchRuns;
     ballsRemaining = (TotalOversToPlay - NoOfOversDone) * 6 - goodBallCnt;
@@ -247,6 +262,8 @@ void InGamecontroller::SetInningEndVariables() {
     WicketCount = 0;
     NoOfOversDone = 0;
     TotalGameExtras = 0;
+    Byes = 0;
+    LegByes = 0;
     NoOfBallsThrown = 0;
     goodBallCnt = 0;
 
@@ -319,6 +336,8 @@ void InGamecontroller::SaveIngameMatchPrefs() {
     setInt("WicketCountSET", WicketCount);
     setInt("TotalWicketCountSET", TotalWicketCount);
     setInt("TotalGameExtras", TotalGameExtras);
+    setInt("Byes", Byes);
+    setInt("LegByes", LegByes);
     setInt("NoOfOversDone", NoOfOversDone);
     setInt("goodBallCnt", goodBallCnt);
     setInt("NoOfBallsThrown", NoOfBallsThrown);
@@ -336,6 +355,8 @@ void InGamecontroller::SaveIngameMatchPrefs() {
     setInt("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
 
     setInt("TotalGameExtrasSET", TotalGameExtras);
+    setInt("ByesSET", Byes);
+    setInt("LegByesSET", LegByes);
     setInt("NoOfOversDoneSET", NoOfOversDone);
     setInt("goodBallCntSET", goodBallCnt);
     setInt("NoOfBallsThrownSET", NoOfBallsThrown);
