@@ -174,6 +174,7 @@ class InGamecontroller : public engine::Component {
     int MatchPartnerShip = 0;
     int CurrentMatchRuns = 0;
     int RunsAtStartOfOver = 0;
+    int ByesAtStartOfOver = 0; // Byes + LegByes then
     int runsRequireToWin = 0;
     int ballsRemaining = 0;
     bool inningChange = false;

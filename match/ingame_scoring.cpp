@@ -48,9 +48,11 @@ void InGamecontroller::setOverDetails() {
     // Outside hit-and-score mode the achievement check (checkForAchievement) runs here
     // once the achievements exist.
 
-    // Every run of the over, extras included, is charged to the bowler.
-    bowler.BowlerRuns =
-        bowlerScript->bowlerRunsAtStartOfOver + CurrentMatchRuns - RunsAtStartOfOver;
+    // Every run of the over is charged to the bowler, wides and no-balls included, but
+    // not the byes and leg byes: they are no fault of his, and leave a maiden a maiden.
+    const int byesThisOver = Byes + LegByes - ByesAtStartOfOver;
+    const int runsOffTheBowler = CurrentMatchRuns - RunsAtStartOfOver - byesThisOver;
+    bowler.BowlerRuns = bowlerScript->bowlerRunsAtStartOfOver + runsOffTheBowler;
 
     // The list is recounted on every call, so this may run any number of times per
     // delivery; the over completes once, since completing it empties the list.
@@ -74,7 +76,7 @@ void InGamecontroller::setOverDetails() {
         goodBallCnt = 0;
         if (gm) gm->OverChange = true;
 
-        if (CurrentMatchRuns == RunsAtStartOfOver) {
+        if (runsOffTheBowler == 0) {
             ++bowler.Maidens;
             // The player's run of maidens; the maiden achievements unlock from it here
             // once the achievements exist.
@@ -264,6 +266,7 @@ void InGamecontroller::SetInningEndVariables() {
     TotalGameExtras = 0;
     Byes = 0;
     LegByes = 0;
+    ByesAtStartOfOver = 0;
     NoOfBallsThrown = 0;
     goodBallCnt = 0;
 

@@ -75,6 +75,13 @@ class Field {
         match_.RunsSequenceList.push_back(4);
         batsman_.isStrikeChanged = false;
     }
+    // Four leg byes: the ball ran off the pad to the rope, as the umpire books it.
+    void legByes() {
+        match_.CurrentMatchRuns += 4;
+        match_.LegByes += 4;
+        match_.TotalGameExtras += 4;
+        match_.RunsSequenceList.push_back(4);
+    }
     void wide() {
         match_.BallsTypeList.back() = BALL_TYPE::WIDE_BALL;
         extra();
@@ -93,8 +100,8 @@ class Field {
     // The pitch view before the next ball recounts the over.
     void pitchView() { match_.setOverDetails(); }
 
-    // One ball from a script character: '.' a dot, '1'-'3' runs, '4' a four, 'w' a
-    // wide, 'n' a no-ball; each followed by its pitch view.
+    // One ball from a script character: '.' a dot, '1'-'3' runs, '4' a four, 'l' four
+    // leg byes, 'w' a wide, 'n' a no-ball; each followed by its pitch view.
     void ball(char what) {
         release(what == 'n' ? BALL_TYPE::NO_BALL : BALL_TYPE::GOOD_BALL);
         if (what == 'w') wide();
@@ -102,6 +109,7 @@ class Field {
             for (int i = 0; i < what - '0'; ++i)
                 run();
         if (what == '4') four();
+        if (what == 'l') legByes();
         pitchView();
     }
     void balls(const std::string& script) {
@@ -194,8 +202,10 @@ TEST_P(OverTest, LegalBallsCompleteTheOver) {
     EXPECT_EQ(field().bowler().Maidens, c.maidens);
     EXPECT_FLOAT_EQ(field().bowler().OverCount, static_cast<float>(c.oversDone));
     EXPECT_EQ(field().bowler().isBowlerAvailable, c.bowlerAvailable);
-    // Every run of the over, extras included, is the bowler's.
-    EXPECT_EQ(field().bowler().BowlerRuns, match().CurrentMatchRuns);
+    // Every run of the over is the bowler's, wides and no-balls included, but not the byes
+    // and leg byes.
+    EXPECT_EQ(field().bowler().BowlerRuns,
+              match().CurrentMatchRuns - match().Byes - match().LegByes);
     if (c.oversDone == 1) {
         EXPECT_TRUE(match().BallsTypeList.empty());
         EXPECT_TRUE(match().WicketSequenceList.empty());
@@ -220,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"FiveLegalBallsAreNotAnOver", ".w.n.w..", 2, 0, 5, 3, 0, true},
                       OverCase{"AWideBreaksAMaiden", ".....w.", 2, 1, 0, 0, 0, true},
                       OverCase{"ARunBreaksAMaiden", "..1...", 2, 1, 0, 0, 0, true},
+                      OverCase{"LegByesLeaveAMaiden", ".l..l.", 2, 1, 0, 0, 1, true},
                       OverCase{"TheLastOverAllowedEndsTheBowlersSpell", "......", 1, 1, 0, 0, 1,
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
