@@ -184,7 +184,10 @@ void BallScript::onBoundary() {
     if (!isHitToBoundaryLine && !ishitToStump && !out) {
         const bool batMad = match && match->use_Power_BatMadUmpire;
         const bool ballMad = match && match->use_Power_BallMadUmpire;
-        const bool four = (isBallGrounded && !batMad) || ballMad;
+        // Only the bat hits a six: a ball that reaches the rope any other way is four byes
+        // or leg byes, on the full or not.
+        const bool offTheBat = isHitToBat || isFunMode();
+        const bool four = (isBallGrounded && !batMad) || ballMad || !offTheBat;
         if (four) {
             effectAfter(EFFECTS::EFFECT_4_RUNS, kFourEffectDelay);
             if (isFunMode()) {

@@ -429,6 +429,7 @@ void BowlerScript::SetBowlerDetailsObject() {
 
     if (match) {
         match->RunsAtStartOfOver = match->CurrentMatchRuns;
+        match->ByesAtStartOfOver = match->Byes + match->LegByes;
         startOverCounters(*match, playerBatting);
     }
     if (BowlerObject) bowlerRunsAtStartOfOver = BowlerObject->BowlerRuns;

@@ -636,12 +636,9 @@ void WicketKeeper::finishStumping() {
         InGamecontroller* m = match();
         BatsmanScript* b = batsman();
         // A run out after three or more gives the last, unfinished run back.
-        if (b && b->RunningRuns > 2) {
-            if (m) {
-                m->CurrentMatchRuns -= 1;
-                m->MatchPartnerShip -= 1;
-            }
-            if (b->BatsmanObject) b->BatsmanObject->BatsmanRuns -= 1;
+        if (b && b->RunningRuns > 2 && m) {
+            m->creditRuns(-1); // from whoever it was booked to
+            m->MatchPartnerShip -= 1;
         }
         if (b) {
             // The batsman out is the one at the keeper's end.

@@ -504,6 +504,7 @@ void InGamecontroller::resetGameStartVariables() {
 
     RunRate = 0.0f;
     OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
+    Byes = LegByes = ByesAtStartOfOver = 0;
     FourHatrickCount = SixHatrickCount = Temp4sHattrik = Temp6sHattrik = 0;
     CurrentMatchRuns = 0;
     THE_DESOLATOR_overWicketCount = THE_WRECKING_BALL_overWicketCount = 0;

@@ -159,7 +159,9 @@ class InGamecontroller : public engine::Component {
     int NoOfBallsThrown = 0;
     int goodBallCnt = 0;
     int NoOfOversDone = 0;
-    int TotalGameExtras = 0;
+    int TotalGameExtras = 0; // every extra of the innings: wides, no-balls, byes, leg byes
+    int Byes = 0;            // runs off no part of the batsman
+    int LegByes = 0;         // runs off the pad or body
     int OverExtras = 0;
     int WicketCount = 0;
     int TargetRuns = 0;
@@ -172,6 +174,7 @@ class InGamecontroller : public engine::Component {
     int MatchPartnerShip = 0;
     int CurrentMatchRuns = 0;
     int RunsAtStartOfOver = 0;
+    int ByesAtStartOfOver = 0; // Byes + LegByes then
     int runsRequireToWin = 0;
     int ballsRemaining = 0;
     bool inningChange = false;
@@ -307,6 +310,12 @@ class InGamecontroller : public engine::Component {
     void CheckGameDecision();
     void SetInningEndVariables();
     void CalculateRequiredRunRate();
+    // RunRate from the innings as it stands, the ball just bowled included.
+    void updateRunRate();
+    // Runs of the delivery under way (negative to take them back) to the total and to
+    // whom they belong: the striker's off the bat, else leg byes off the pad or body,
+    // else byes.
+    void creditRuns(int runs);
     void calculateCoinsEarned();
     // The coins for a win: by difficulty (0-2) and the run-rate band of the last innings.
     static int coinsForWin(int difficulty, float runRate);

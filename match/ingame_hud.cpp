@@ -132,11 +132,19 @@ void InGamecontroller::DisplayHUD() {
     gui::Label(70, 560, 500, 65,
                join({"  ", std::to_string(CurrentMatchRuns), "-", std::to_string(WicketCount)}), 24,
                kWhite, kCentre);
-    if (chasing)
-        gui::Label(20, 615, 500, 50,
-                   join({"Need ", std::to_string(TargetRuns - CurrentMatchRuns), " from ",
-                         std::to_string(ballsRemaining), ballsRemaining < 2 ? " ball" : " balls"}),
-                   18, kBlack, kLeft);
+    if (chasing) {
+        // From the player's side: the runs his batsmen need, or the runs his bowlers can
+        // still give away without losing (level scores are a tie).
+        const std::string balls =
+            std::to_string(ballsRemaining) + (ballsRemaining == 1 ? " ball" : " balls");
+        const std::string line =
+            isPlayerBatting
+                ? join({"Need ", std::to_string(std::max(0, TargetRuns - CurrentMatchRuns)),
+                        " from ", balls})
+                : join({"Defend ", std::to_string(std::max(0, TargetRuns - 1 - CurrentMatchRuns)),
+                        " in ", balls});
+        gui::Label(20, 615, 500, 50, line, 18, kBlack, kLeft);
+    }
     gui::DrawTexture(266, 605, 123, 37, IMAGE_TYPE::RZ_TEX_INGAME_HUD_YELLOW_TRAPEZOID_STRIP);
     // Completed overs and the legal balls of this one: extras never move it on.
     gui::Label(75, 594, 500, 65,

@@ -175,6 +175,8 @@ void restoreScore(InGamecontroller& c) {
     c.TotalWicketCount = p.getInt(slot + "TotalWicketCountSET");
     c.NoOfOversDone = p.getInt(slot + "NoOfOversDoneSET");
     c.TotalGameExtras = p.getInt(slot + "TotalGameExtrasSET");
+    c.Byes = p.getInt(slot + "ByesSET");
+    c.LegByes = p.getInt(slot + "LegByesSET");
     c.WicketCount = p.getInt(slot + "WicketCountSET");
     c.RunRate = p.getFloat(slot + "RunRateSET");
     c.NoOfBallsThrown = p.getInt(slot + "NoOfBallsThrownSET");
@@ -572,15 +574,9 @@ void InGamecontroller::TossResult() {
 // ---- The target of a bat-only or bowl-only match.
 
 int InGamecontroller::drawTarget() {
+    // The career level is brought up to date (and stored for the main menu), but the
+    // difficulty is the one the player chose at set-up.
     if (GameManager* m = manager()) m->SetGameLevel();
-    // The level picks the difficulty; above the top band the stored one stays.
-    const int level = prefs().getInt("Total_level");
-    if (level < 6)
-        prefs().setInt("DifficultyIndex", 0);
-    else if (level < 11)
-        prefs().setInt("DifficultyIndex", 1);
-    else if (level <= 15)
-        prefs().setInt("DifficultyIndex", 2);
     const int difficulty = std::clamp(prefs().getInt("DifficultyIndex"), 0, 2);
     const auto& rates = kTargetRates[static_cast<std::size_t>(difficulty)];
     const float perOver = engine().random.range(rates[0], rates[1] + 1.0f);
@@ -599,11 +595,15 @@ void InGamecontroller::TargetScreeen() {
     const glm::vec4 gold = fontColour(manager());
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(115, 105, 730, 332, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
-    centreLabel(265, 145, 450, 200, "SCORE", 34, kWhite);
-    centreLabel(280, 200, 450, 200, "from", 24, kWhite);
+    // What the player has to do: chase the target with the bat, or with the ball keep
+    // the other side below it (level scores are a tie, so a run less is defended).
+    const bool defending = !isPlayerBatting;
+    const int runs = defending ? std::max(0, TargetRuns - 1) : TargetRuns;
+    centreLabel(265, 145, 450, 200, defending ? "DEFEND" : "SCORE", 34, kWhite);
+    centreLabel(280, 200, 450, 200, "in", 24, kWhite);
     centreLabel(283, 101, 450, 400,
-                std::to_string(TargetRuns) + " RUNS          " +
-                    std::to_string(TotalOversToPlay * 6) + " BALLS",
+                std::to_string(runs) + " RUNS          " + std::to_string(TotalOversToPlay * 6) +
+                    " BALLS",
                 32, gold);
     if (!NextButton()) return;
     stopControllerTimers();

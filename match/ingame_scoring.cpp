@@ -3,6 +3,7 @@
 // match's resume keys. The actors change the score fields directly as things happen on
 // the field; the rules here turn that record into overs, innings and a result.
 #include "batting/batsman_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
@@ -47,9 +48,11 @@ void InGamecontroller::setOverDetails() {
     // Outside hit-and-score mode the achievement check (checkForAchievement) runs here
     // once the achievements exist.
 
-    // Every run of the over, extras included, is charged to the bowler.
-    bowler.BowlerRuns =
-        bowlerScript->bowlerRunsAtStartOfOver + CurrentMatchRuns - RunsAtStartOfOver;
+    // Every run of the over is charged to the bowler, wides and no-balls included, but
+    // not the byes and leg byes: they are no fault of his, and leave a maiden a maiden.
+    const int byesThisOver = Byes + LegByes - ByesAtStartOfOver;
+    const int runsOffTheBowler = CurrentMatchRuns - RunsAtStartOfOver - byesThisOver;
+    bowler.BowlerRuns = bowlerScript->bowlerRunsAtStartOfOver + runsOffTheBowler;
 
     // The list is recounted on every call, so this may run any number of times per
     // delivery; the over completes once, since completing it empties the list.
@@ -73,7 +76,7 @@ void InGamecontroller::setOverDetails() {
         goodBallCnt = 0;
         if (gm) gm->OverChange = true;
 
-        if (CurrentMatchRuns == RunsAtStartOfOver) {
+        if (runsOffTheBowler == 0) {
             ++bowler.Maidens;
             // The player's run of maidens; the maiden achievements unlock from it here
             // once the achievements exist.
@@ -116,12 +119,33 @@ void InGamecontroller::setOverDetails() {
         break; // the list is empty now
     }
 
-    // Runs per six legal balls of the innings. With no legal ball bowled at all the last
-    // value stays.
-    const int legalBalls = goodBallCnt + 6 * NoOfOversDone;
+    updateRunRate();
+    publishState(); // the overs as the state log shows them
+}
+
+void InGamecontroller::updateRunRate() {
+    // Runs per six legal balls of the innings, counted from the over's record rather than
+    // goodBallCnt, which lags a ball until the next recount. With no legal ball bowled at
+    // all the last value stays.
+    const auto legalThisOver =
+        std::count(BallsTypeList.begin(), BallsTypeList.end(), BALL_TYPE::GOOD_BALL);
+    const int legalBalls = static_cast<int>(legalThisOver) + 6 * NoOfOversDone;
     if (legalBalls > 0)
         RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(legalBalls) * 6.0f;
-    publishState(); // the overs as the state log shows them
+}
+
+void InGamecontroller::creditRuns(int runs) {
+    CurrentMatchRuns += runs;
+    // Without a ball in play (a bare scoring world) the runs are the striker's.
+    const BallScript* ball = BallScript::SharedInstance();
+    if (!ball || ball->isHitToBat) {
+        if (BatsmanScript* batsman = BatsmanScript::SharedInstance();
+            batsman && batsman->BatsmanObject)
+            batsman->BatsmanObject->BatsmanRuns += runs;
+        return;
+    }
+    (ball->isHitToBody ? LegByes : Byes) += runs;
+    TotalGameExtras += runs;
 }
 
 void InGamecontroller::CalculateRequiredRunRate() {
@@ -156,6 +180,9 @@ void InGamecontroller::CheckGameStatus() {
 void InGamecontroller::CheckGameDecision() {
     if (MatchEnd) return; // decided already
     MatchEnd = true;
+    // The last ball may end the match before any recount (a boundary, the winning run, a
+    // last wicket, the over's last ball): the coins and the screens use the final rate.
+    updateRunRate();
 
     const bool oversDone = NoOfOversDone >= TotalOversToPlay;
     const bool allOut = WicketCount >= 10;
@@ -237,6 +264,9 @@ void InGamecontroller::SetInningEndVariables() {
     WicketCount = 0;
     NoOfOversDone = 0;
     TotalGameExtras = 0;
+    Byes = 0;
+    LegByes = 0;
+    ByesAtStartOfOver = 0;
     NoOfBallsThrown = 0;
     goodBallCnt = 0;
 
@@ -309,6 +339,8 @@ void InGamecontroller::SaveIngameMatchPrefs() {
     setInt("WicketCountSET", WicketCount);
     setInt("TotalWicketCountSET", TotalWicketCount);
     setInt("TotalGameExtras", TotalGameExtras);
+    setInt("Byes", Byes);
+    setInt("LegByes", LegByes);
     setInt("NoOfOversDone", NoOfOversDone);
     setInt("goodBallCnt", goodBallCnt);
     setInt("NoOfBallsThrown", NoOfBallsThrown);
@@ -326,6 +358,8 @@ void InGamecontroller::SaveIngameMatchPrefs() {
     setInt("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
 
     setInt("TotalGameExtrasSET", TotalGameExtras);
+    setInt("ByesSET", Byes);
+    setInt("LegByesSET", LegByes);
     setInt("NoOfOversDoneSET", NoOfOversDone);
     setInt("goodBallCntSET", goodBallCnt);
     setInt("NoOfBallsThrownSET", NoOfBallsThrown);

@@ -180,15 +180,15 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         const bool six = decision == D::SIX;
         const int runs = six ? 6 : 4;
         animationSpeed = kSignalSpeed;
-        // The runs already run on this ball give way to the boundary.
+        // The runs already run on this ball give way to the boundary. Only one off the
+        // bat is the striker's; off the pad or body it is leg byes, else byes.
         const int ran = b ? b->RunningRuns : 0;
-        if (c) c->CurrentMatchRuns += runs - ran;
-        if (Player_Details* s = striker()) {
-            s->BatsmanRuns += runs - ran;
-            ++(six ? s->Sixes : s->Fours);
-        }
+        if (c) c->creditRuns(runs - ran);
+        const bool offTheBat = !ball || ball->isHitToBat;
+        if (Player_Details* s = striker(); s && offTheBat) ++(six ? s->Sixes : s->Fours);
         Save_UmpireRuns();
-        if (c) {
+        if (c) c->RunsSequenceList.push_back(runs);
+        if (c && offTheBat) { // the boundary counters are the batsman's
             if (six) {
                 ++c->sixHitCount_POWER_HITTER;
                 ++c->sixHitCount_ThunderBlade;
@@ -198,7 +198,6 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
                 ++c->fourHitCount_BoundaryBlaster;
                 if (!c->FourSequenceList.empty()) c->FourSequenceList.back() = 1;
             }
-            c->RunsSequenceList.push_back(runs);
         }
         // The boundary hat-trick check (checkForSixHatrick / checkForFoursHatrick) runs
         // here once the achievements exist.

@@ -235,8 +235,8 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // The next match's opponent, ground and table rows from the stored round.
     void setTournamentParameters();
     int GetTournamentOpponentTeam(const std::string& Player);
-    // The player's group match (isPlayerTeamWin / isMatchDraw) and the two simulated
-    // ones go into the table, which is then stored.
+    // The player's group match (isPlayerTeamWin / isMatchDraw) and the simulated match of
+    // the group's other two teams go into the table, which is then stored.
     void setGroupTablePoints();
     void updateTournamentWinCount();
     void updateTournamentRoundIndex();

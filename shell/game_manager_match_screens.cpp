@@ -57,6 +57,8 @@ struct Score {
     int ballsOfOver = 0;
     int oversToPlay = 0;
     int extras = 0;
+    int byes = 0;
+    int legByes = 0;
 };
 
 Score currentScore(const GameManager& gm, engine::Prefs& store) {
@@ -68,6 +70,8 @@ Score currentScore(const GameManager& gm, engine::Prefs& store) {
         score.ballsOfOver = match->goodBallCnt;
         score.oversToPlay = match->TotalOversToPlay;
         score.extras = match->TotalGameExtras;
+        score.byes = match->Byes;
+        score.legByes = match->LegByes;
         return score;
     }
     score.runs = gm.CurrentMatchRuns;
@@ -317,6 +321,11 @@ void GameManager::ScoreBoard() {
     gui::DrawTexture(80, kFooterY + 5, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_EXTRA_TEXT);
     gui::Label(180, kFooterY, 100, 40, std::string(" ").append(std::to_string(score.extras)), 28,
                kWhite, engine::TextAnchor::UpperLeft);
+    // The runs that never came off the bat, as a scorecard lists them; the rest of the
+    // extras are wides and no-balls.
+    gui::Label(240, kFooterY + 8, 240, 30,
+               "(b " + std::to_string(score.byes) + ", lb " + std::to_string(score.legByes) + ")",
+               18, kWhite, engine::TextAnchor::UpperLeft);
     gui::DrawTexture(485, kFooterY + 5, 90, 18, IMAGE_TYPE::TOV_TEX_SCOREBOARD_NEW_OVERS_TEXT);
     gui::Label(585, kFooterY, 300, 40,
                std::string(" ").append(std::to_string(score.oversDone)) + "." +

@@ -48,9 +48,7 @@ int GameManager::levelForRuns(int totalRuns, int previousLevel) {
 
 void GameManager::SetGameLevel() {
     Total_level = levelForRuns(Total_Runs, Total_level);
-    // The main menu shows the stored "Total_Level", so the computed level is stored
-    // there. The match's difficulty rule reads "Total_level", which stays unwritten:
-    // writing it would change how hard every match plays.
+    // The main menu shows the stored "Total_Level", so the computed level is stored there.
     if (prefs().getInt("Total_Level") != Total_level) prefs().setInt("Total_Level", Total_level);
 }
 

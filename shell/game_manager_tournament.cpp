@@ -103,10 +103,9 @@ void GameManager::setGroupTablePoints() {
                                     : isPlayerTeamWin ? TournamentResult::Won
                                                       : TournamentResult::Lost;
     tournament::recordPlayerMatch(GroupTable, playerTeamGroupIndex, opponentTeamGroupindex, result);
-    tournament::simulateOtherTeam(GroupTable, otherGroupTeam_1, playerTeamGroupIndex,
-                                  percentDraw());
-    tournament::simulateOtherTeam(GroupTable, otherGroupTeam_2, playerTeamGroupIndex,
-                                  percentDraw());
+    // The other two teams of the group play each other meanwhile.
+    tournament::simulateOtherMatch(GroupTable, otherGroupTeam_1, otherGroupTeam_2,
+                                   playerTeamGroupIndex, percentDraw());
     saveGroupTable();
 }
 

@@ -68,16 +68,21 @@ void recordPlayerMatch(GroupTableGrid& table, int playerRow, int opponentRow,
     }
 }
 
-void simulateOtherTeam(GroupTableGrid& table, int row, int playerRow, int draw) {
-    if (!isRow(row) || !isRow(playerRow) || row == playerRow) return;
-    const bool staysBehind =
-        cell(table, row, GROUP_TABLE::POINTS) + 2 <= cell(table, playerRow, GROUP_TABLE::POINTS);
-    if (draw < 60 && staysBehind) {
-        cell(table, row, GROUP_TABLE::WIN) += 1;
-        cell(table, row, GROUP_TABLE::POINTS) += 2;
-    } else {
-        cell(table, row, GROUP_TABLE::LOST) += 1;
-    }
+void simulateOtherMatch(GroupTableGrid& table, int row1, int row2, int playerRow, int draw) {
+    if (!isRow(row1) || !isRow(row2) || !isRow(playerRow)) return;
+    if (row1 == row2 || row1 == playerRow || row2 == playerRow) return;
+    const int playerPoints = cell(table, playerRow, GROUP_TABLE::POINTS);
+    const auto staysBehindAfterWin = [&](int row) {
+        return cell(table, row, GROUP_TABLE::POINTS) + 2 <= playerPoints;
+    };
+    const bool firstCan = staysBehindAfterWin(row1);
+    const bool secondCan = staysBehindAfterWin(row2);
+    const bool firstWins = firstCan != secondCan ? firstCan : draw < 50;
+    const int winner = firstWins ? row1 : row2;
+    const int loser = firstWins ? row2 : row1;
+    cell(table, winner, GROUP_TABLE::WIN) += 1;
+    cell(table, winner, GROUP_TABLE::POINTS) += 2;
+    cell(table, loser, GROUP_TABLE::LOST) += 1;
 }
 
 bool isInGroupA(const GameData& data, std::string_view team) {

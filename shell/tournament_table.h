@@ -53,10 +53,12 @@ int cell(const GroupTableGrid& table, int row, GROUP_TABLE column);
 void recordPlayerMatch(GroupTableGrid& table, int playerRow, int opponentRow,
                        TournamentResult result);
 
-// The match of a team the player does not meet this round, decided by `draw` (0-99): a
-// win needs a draw below 60 and must leave the team no higher on points than the player,
-// so the player is never overtaken by a simulated result; anything else is a loss.
-void simulateOtherTeam(GroupTableGrid& table, int row, int playerRow, int draw);
+// The group's other match of the round, between `row1` and `row2`, decided by `draw`
+// (0-99): one team wins (two points) and the other loses. The simulation keeps the player
+// in front where one match can: when only one of the two can win without passing the
+// player on points, that one wins; otherwise a draw below 50 gives it to `row1`. Rows
+// outside the group, the player's own row or a team against itself are skipped.
+void simulateOtherMatch(GroupTableGrid& table, int row1, int row2, int playerRow, int draw);
 
 // The four names of the team's group and the team's position in it (-1 when the name is
 // in neither group).

@@ -340,7 +340,8 @@ struct BoundaryCase {
     bool grounded; // rolled over the rope, else carried it
     bool batMadUmpire, ballMadUmpire, noBall;
     UMPIRE_DECISION decision;
-    bool six; // the boundary is a six (its flag, on a no-ball)
+    bool six;                                      // the boundary is a six (its flag, on a no-ball)
+    enum Touch { Bat, Body, Nothing } touch = Bat; // what the ball came off
 };
 
 class BallBoundary : public BallInPlay, public ::testing::WithParamInterface<BoundaryCase> {};
@@ -354,7 +355,8 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     engine::GameObject* rope = engine_->world.find("Rope 1");
     ASSERT_NE(rope, nullptr);
     const float ropeZ = rope->transform().position().z;
-    ball->isHitToBat = true;
+    ball->isHitToBat = c.touch == BoundaryCase::Bat;
+    ball->isHitToBody = c.touch == BoundaryCase::Body;
     if (c.grounded) {
         send({0, content::ingame::kBallRadius, ropeZ - 4.0f}, {0, 0, 12.0f});
         frames(4);
@@ -374,6 +376,7 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     Umpire* umpire = Umpire::SharedInstance();
     ASSERT_NE(umpire, nullptr);
     const int runs = m.CurrentMatchRuns;
+    const int byes = m.Byes, legByes = m.LegByes, extras = m.TotalGameExtras;
     float waited = 0;
     while (umpire->currentDecision == UMPIRE_DECISION::IDLE && waited < 3.0f) {
         frames();
@@ -394,6 +397,10 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     EXPECT_EQ(umpire->showSixDecision, c.noBall && c.six);
     if (c.decision == UMPIRE_DECISION::FOUR) {
         EXPECT_EQ(m.CurrentMatchRuns, runs + 4);
+        // Off the bat, the striker's; off the pad, leg byes; off nothing, byes.
+        EXPECT_EQ(m.LegByes - legByes, c.touch == BoundaryCase::Body ? 4 : 0);
+        EXPECT_EQ(m.Byes - byes, c.touch == BoundaryCase::Nothing ? 4 : 0);
+        EXPECT_EQ(m.TotalGameExtras - extras, c.touch == BoundaryCase::Bat ? 0 : 4);
     }
     if (c.decision == UMPIRE_DECISION::SIX) {
         EXPECT_EQ(m.CurrentMatchRuns, runs + 6);
@@ -404,20 +411,26 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     EXPECT_EQ(effects->currentEffect, c.six ? EFFECTS::EFFECT_6_RUNS : EFFECTS::EFFECT_4_RUNS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rope, BallBoundary,
-                         ::testing::Values(BoundaryCase{"RolledFour", true, false, false, false,
-                                                        UMPIRE_DECISION::FOUR, false},
-                                           BoundaryCase{"CarriedSixOnceLanded", false, false, false,
-                                                        false, UMPIRE_DECISION::SIX, true},
-                                           BoundaryCase{"BatMadUmpireMakesEverySix", true, true,
-                                                        false, false, UMPIRE_DECISION::SIX, true},
-                                           BoundaryCase{"BallMadUmpireMakesEveryFour", false, false,
-                                                        true, false, UMPIRE_DECISION::FOUR, false},
-                                           BoundaryCase{"NoBallFlagsTheFour", true, false, false,
-                                                        true, UMPIRE_DECISION::NO_BALL, false},
-                                           BoundaryCase{"NoBallFlagsTheSix", false, false, false,
-                                                        true, UMPIRE_DECISION::NO_BALL, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rope, BallBoundary,
+    ::testing::Values(BoundaryCase{"RolledFour", true, false, false, false, UMPIRE_DECISION::FOUR,
+                                   false},
+                      BoundaryCase{"CarriedSixOnceLanded", false, false, false, false,
+                                   UMPIRE_DECISION::SIX, true},
+                      BoundaryCase{"BatMadUmpireMakesEverySix", true, true, false, false,
+                                   UMPIRE_DECISION::SIX, true},
+                      BoundaryCase{"BallMadUmpireMakesEveryFour", false, false, true, false,
+                                   UMPIRE_DECISION::FOUR, false},
+                      BoundaryCase{"NoBallFlagsTheFour", true, false, false, true,
+                                   UMPIRE_DECISION::NO_BALL, false},
+                      BoundaryCase{"NoBallFlagsTheSix", false, false, false, true,
+                                   UMPIRE_DECISION::NO_BALL, true},
+                      // Only the bat hits a six.
+                      BoundaryCase{"CarriedOffThePadIsFourLegByes", false, false, false, false,
+                                   UMPIRE_DECISION::FOUR, false, BoundaryCase::Body},
+                      BoundaryCase{"RolledOffNothingIsFourByes", true, true, false, false,
+                                   UMPIRE_DECISION::FOUR, false, BoundaryCase::Nothing}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct WideCase {
     const char* name;

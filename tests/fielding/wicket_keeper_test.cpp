@@ -395,6 +395,7 @@ TEST_F(WicketKeeperTest, AStumpingWithTheBatsmanOutOfHisGroundIsARunOut) {
         striker().isBatsmanAtKeeperEnd = c.atKeeperEnd;
         striker().RunningRuns = c.runsRun;
         striker().isBatsManOut = false;
+        ball().isHitToBat = true; // the runs were run off the bat: the striker's
         match().CurrentMatchRuns = 50;
         match().MatchPartnerShip = 20;
         match().WicketCount = 2;

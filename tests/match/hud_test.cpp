@@ -211,20 +211,26 @@ TEST_F(HudStrip, WithoutThePairOrTheBowlerDrawsTheStripWithoutNames) {
     EXPECT_EQ(texts().size(), 5u);
 }
 
-TEST_F(HudStrip, ChaseLineCountsTheLegalBallsLeftInEveryChasingMatch) {
+TEST_F(HudStrip, ChaseLineCountsTheLegalBallsLeftInEveryChasingMatchFromThePlayersSide) {
+    // 43 of a target of 50: the batting player needs 7; the bowling player defends 6, as
+    // 49 would tie.
     struct Case {
         const char* match;
-        bool batOnly, bowlOnly, secondInnings;
-        int oversDone, goodBalls;
+        bool batOnly, bowlOnly, secondInnings, playerBats;
+        int oversDone, goodBalls, runs;
         const char* line; // none: no chase line
     };
     const std::vector<Case> cases{
-        {"bat-and-ball, last ball", false, false, true, 4, 5, "Need 7 from 1 ball"},
-        {"bat-and-ball, two left", false, false, true, 4, 4, "Need 7 from 2 balls"},
-        {"bat-and-ball, a full over", false, false, true, 4, 0, "Need 7 from 6 balls"},
-        {"bat only, first innings", true, false, false, 2, 3, "Need 7 from 15 balls"},
-        {"bowl only, first innings", false, true, false, 0, 0, "Need 7 from 30 balls"},
-        {"bat-and-ball, first innings", false, false, false, 2, 3, nullptr},
+        {"bat-and-ball, last ball", false, false, true, true, 4, 5, 43, "Need 7 from 1 ball"},
+        {"bat-and-ball, two left", false, false, true, true, 4, 4, 43, "Need 7 from 2 balls"},
+        {"bat-and-ball, a full over", false, false, true, true, 4, 0, 43, "Need 7 from 6 balls"},
+        {"bat only, first innings", true, false, false, true, 2, 3, 43, "Need 7 from 15 balls"},
+        {"bowl only, first innings", false, true, false, false, 0, 0, 43, "Defend 6 in 30 balls"},
+        {"bowl only, last ball", false, true, false, false, 4, 5, 43, "Defend 6 in 1 ball"},
+        {"bowl only, scores level", false, true, false, false, 4, 3, 49, "Defend 0 in 3 balls"},
+        {"bat-and-ball, bowling second", false, false, true, false, 1, 0, 43,
+         "Defend 6 in 24 balls"},
+        {"bat-and-ball, first innings", false, false, false, true, 2, 3, 43, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.match);
@@ -232,11 +238,12 @@ TEST_F(HudStrip, ChaseLineCountsTheLegalBallsLeftInEveryChasingMatch) {
         c().isBowlingOnly = k.bowlOnly;
         c().isBattingBowling = !k.batOnly && !k.bowlOnly;
         c().inningChange = k.secondInnings;
+        c().isPlayerBatting = k.playerBats;
         c().TotalOversToPlay = 5;
         c().NoOfOversDone = k.oversDone;
         c().goodBallCnt = k.goodBalls;
         c().TargetRuns = 50;
-        c().CurrentMatchRuns = 43;
+        c().CurrentMatchRuns = k.runs;
         c().ballsRemaining = -1;
         frames();
         if (k.line) {
@@ -247,8 +254,13 @@ TEST_F(HudStrip, ChaseLineCountsTheLegalBallsLeftInEveryChasingMatch) {
             EXPECT_NEAR(drawn->screenRect.y, 615, 1.0f);
         } else {
             EXPECT_EQ(c().ballsRemaining, -1); // left alone outside a chase
-            for (const std::string& text : texts())
-                EXPECT_EQ(text.rfind("Need ", 0), std::string::npos) << text;
+        }
+        // Only ever the one line, from the one side.
+        const bool batting = k.line && k.playerBats;
+        const bool bowling = k.line && !k.playerBats;
+        for (const std::string& text : texts()) {
+            if (!batting) EXPECT_NE(text.rfind("Need ", 0), 0u) << text;
+            if (!bowling) EXPECT_NE(text.rfind("Defend ", 0), 0u) << text;
         }
     }
 }

@@ -179,49 +179,85 @@ TEST_F(MatchOpening, AWonTossLetsThePlayerChooseToBowl) {
 
 // ---- The target of a one-innings match.
 
-TEST_F(MatchOpening, ABatOnlyMatchGoesThroughTheTargetScreenToTheOpeners) {
-    loadMatch(batOnlyFiveOvers());
+// A five-over match of one innings, bat only or ball only, at the chosen difficulty.
+struct OneInningsCase {
+    const char* name;
+    int mode;
+    const char* task; // the target screen's verb
+    int runsShown;    // of the target: all of it with the bat, a run less with the ball
+};
+
+class OneInningsTarget : public MatchOpening, public ::testing::WithParamInterface<OneInningsCase> {
+  protected:
+    MatchSetup fiveOvers(int difficulty) {
+        MatchSetup setup;
+        setup.mode = GetParam().mode;
+        setup.overIndex = kFiveOvers;
+        setup.difficulty = difficulty;
+        return setup;
+    }
+};
+
+TEST_P(OneInningsTarget, TheTargetScreenSaysWhatThePlayerMustDoThenTheOpenersCome) {
+    const OneInningsCase& c = GetParam();
+    constexpr int kHard = 2;
+    loadMatch(fiveOvers(kHard));
     tap(kNext);
     ASSERT_EQ(ingameState(), S::TARGET_SCREEN);
-    EXPECT_GE(match().TargetRuns, 37);
-    EXPECT_LE(match().TargetRuns, 47);
-    EXPECT_EQ(prefs().getInt("DifficultyIndex"), 0) << "the level sets the difficulty";
+    // The hard range over 5 overs: 12.0 to 19.0 an over.
+    EXPECT_GE(match().TargetRuns, 60);
+    EXPECT_LE(match().TargetRuns, 95);
+    EXPECT_EQ(prefs().getInt("DifficultyIndex"), kHard) << "the chosen difficulty holds";
     frames(1);
-    EXPECT_TRUE(drewText(std::to_string(match().TargetRuns) + " RUNS          30 BALLS"));
+    EXPECT_TRUE(drewText(c.task));
+    EXPECT_TRUE(drewText("in"));
+    EXPECT_TRUE(
+        drewText(std::to_string(match().TargetRuns + c.runsShown) + " RUNS          30 BALLS"));
+    EXPECT_FALSE(drewText(c.mode == MatchSetup::BatOnly ? "DEFEND" : "SCORE"));
     tap(kNext);
     EXPECT_EQ(ingameState(), S::START_BATSMAN_SELECT_SCREEN);
 }
 
-// The level picks the difficulty (the top band keeps the stored one), the difficulty the
-// run rate: a target over 5 overs spans the whole band, its top end included.
-TEST_F(MatchOpening, TheTargetFollowsTheDifficultyOfTheLevel) {
-    struct Case {
-        int level, storedDifficulty, difficulty, lowest, highest;
+// The difficulty chosen at set-up picks the run rate whatever the career level, and the
+// level computed on the way is stored for the main menu: a target over 5 overs spans the
+// difficulty's whole band, its top end included.
+TEST_P(OneInningsTarget, TheTargetFollowsTheChosenDifficulty) {
+    struct Band {
+        int difficulty, lowest, highest;
     };
-    const std::vector<Case> cases = {
-        {0, 2, 0, 37, 47},  // 7.4 - 9.5 an over
-        {8, 0, 1, 44, 55},  // 8.8 - 11.0
-        {13, 0, 2, 60, 95}, // 12.0 - 19.0
-        {20, 1, 1, 44, 55}, // above the bands: the stored difficulty stays
+    const Band bands[] = {
+        {0, 37, 47}, // 7.4 - 9.5 an over
+        {1, 44, 55}, // 8.8 - 11.0
+        {2, 60, 95}, // 12.0 - 19.0
     };
-    loadMatch(batOnlyFiveOvers());
+    loadMatch(fiveOvers(0));
     engine_->random.setSeed(5);
-    for (const Case& c : cases) {
-        prefs().setInt("Total_level", c.level);
-        prefs().setInt("DifficultyIndex", c.storedDifficulty);
+    for (const Band& b : bands) {
+        SCOPED_TRACE("difficulty " + std::to_string(b.difficulty));
+        prefs().setInt("DifficultyIndex", b.difficulty); // as the set-up screen stores it
+        prefs().setInt("Total_Level", 1);
+        manager().Total_Runs = 2600; // a career well past the first level
         int low = 1000, high = 0;
         for (int i = 0; i < 400; ++i) {
             const int target = match().drawTarget();
             low = std::min(low, target);
             high = std::max(high, target);
         }
-        EXPECT_EQ(prefs().getInt("DifficultyIndex"), c.difficulty) << "level " << c.level;
-        EXPECT_GE(low, c.lowest) << "level " << c.level;
-        EXPECT_LE(high, c.highest) << "level " << c.level;
-        EXPECT_LE(low, c.lowest + 1) << "level " << c.level;
-        EXPECT_GE(high, c.highest - 1) << "level " << c.level;
+        EXPECT_EQ(prefs().getInt("DifficultyIndex"), b.difficulty);
+        EXPECT_GT(manager().Total_level, 1);
+        EXPECT_EQ(prefs().getInt("Total_Level"), manager().Total_level);
+        EXPECT_GE(low, b.lowest);
+        EXPECT_LE(high, b.highest);
+        EXPECT_LE(low, b.lowest + 1);
+        EXPECT_GE(high, b.highest - 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchOpening, OneInningsTarget,
+    ::testing::Values(OneInningsCase{"BatOnly", MatchSetup::BatOnly, "SCORE", 0},
+                      OneInningsCase{"BallOnly", MatchSetup::BallOnly, "DEFEND", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Saving the slot.
 

@@ -75,6 +75,13 @@ class Field {
         match_.RunsSequenceList.push_back(4);
         batsman_.isStrikeChanged = false;
     }
+    // Four leg byes: the ball ran off the pad to the rope, as the umpire books it.
+    void legByes() {
+        match_.CurrentMatchRuns += 4;
+        match_.LegByes += 4;
+        match_.TotalGameExtras += 4;
+        match_.RunsSequenceList.push_back(4);
+    }
     void wide() {
         match_.BallsTypeList.back() = BALL_TYPE::WIDE_BALL;
         extra();
@@ -93,8 +100,8 @@ class Field {
     // The pitch view before the next ball recounts the over.
     void pitchView() { match_.setOverDetails(); }
 
-    // One ball from a script character: '.' a dot, '1'-'3' runs, '4' a four, 'w' a
-    // wide, 'n' a no-ball; each followed by its pitch view.
+    // One ball from a script character: '.' a dot, '1'-'3' runs, '4' a four, 'l' four
+    // leg byes, 'w' a wide, 'n' a no-ball; each followed by its pitch view.
     void ball(char what) {
         release(what == 'n' ? BALL_TYPE::NO_BALL : BALL_TYPE::GOOD_BALL);
         if (what == 'w') wide();
@@ -102,6 +109,7 @@ class Field {
             for (int i = 0; i < what - '0'; ++i)
                 run();
         if (what == '4') four();
+        if (what == 'l') legByes();
         pitchView();
     }
     void balls(const std::string& script) {
@@ -194,8 +202,10 @@ TEST_P(OverTest, LegalBallsCompleteTheOver) {
     EXPECT_EQ(field().bowler().Maidens, c.maidens);
     EXPECT_FLOAT_EQ(field().bowler().OverCount, static_cast<float>(c.oversDone));
     EXPECT_EQ(field().bowler().isBowlerAvailable, c.bowlerAvailable);
-    // Every run of the over, extras included, is the bowler's.
-    EXPECT_EQ(field().bowler().BowlerRuns, match().CurrentMatchRuns);
+    // Every run of the over is the bowler's, wides and no-balls included, but not the byes
+    // and leg byes.
+    EXPECT_EQ(field().bowler().BowlerRuns,
+              match().CurrentMatchRuns - match().Byes - match().LegByes);
     if (c.oversDone == 1) {
         EXPECT_TRUE(match().BallsTypeList.empty());
         EXPECT_TRUE(match().WicketSequenceList.empty());
@@ -220,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverCase{"FiveLegalBallsAreNotAnOver", ".w.n.w..", 2, 0, 5, 3, 0, true},
                       OverCase{"AWideBreaksAMaiden", ".....w.", 2, 1, 0, 0, 0, true},
                       OverCase{"ARunBreaksAMaiden", "..1...", 2, 1, 0, 0, 0, true},
+                      OverCase{"LegByesLeaveAMaiden", ".l..l.", 2, 1, 0, 0, 1, true},
                       OverCase{"TheLastOverAllowedEndsTheBowlersSpell", "......", 1, 1, 0, 0, 1,
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -371,6 +382,7 @@ struct ResultCase {
     int wickets;
     bool win;
     bool tie;
+    int coins; // at difficulty 0, by the innings' run rate (runs per over here)
 };
 
 class ResultTest : public ScoringTest, public ::testing::WithParamInterface<ResultCase> {};
@@ -385,13 +397,12 @@ TEST_P(ResultTest, DecidesTheMatchAndPaysOnlyForAWin) {
     match().TargetRuns = c.target;
     match().NoOfOversDone = c.oversDone;
     match().WicketCount = c.wickets;
-    match().RunRate = 7.5f; // band 1: 100 coins at difficulty 0
 
     match().CheckGameDecision();
 
     EXPECT_EQ(match().isPlayerTeamWin, c.win);
     EXPECT_EQ(match().isMatchDraw, c.tie);
-    const int coins = c.win ? 100 : 0;
+    const int coins = c.coins;
     EXPECT_EQ(prefs().getInt("TotalCoinsEarned") - coinsBefore, coins);
     EXPECT_EQ(match().CurrentCoinsEarned, coins);
     // The result outlives the match scene in the manager.
@@ -408,17 +419,57 @@ TEST_P(ResultTest, DecidesTheMatchAndPaysOnlyForAWin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scoring, ResultTest,
-    ::testing::Values(ResultCase{"ChaseReachedWithOversLeft", true, 50, 50, 3, 4, true, false},
-                      ResultCase{"ChaseEndsLevel", true, 49, 50, 5, 4, false, true},
-                      ResultCase{"ChaseEndsTwoShort", true, 48, 50, 5, 4, false, false},
-                      ResultCase{"ChasingSideAllOut", true, 30, 50, 3, 10, false, false},
-                      ResultCase{"DefendedByOneRun", false, 48, 50, 5, 6, true, false},
+    ::testing::Values(ResultCase{"ChaseReachedWithOversLeft", true, 50, 50, 3, 4, true, false, 125},
+                      ResultCase{"ChaseEndsLevel", true, 49, 50, 5, 4, false, true, 0},
+                      ResultCase{"ChaseEndsTwoShort", true, 48, 50, 5, 4, false, false, 0},
+                      ResultCase{"ChasingSideAllOut", true, 30, 50, 3, 10, false, false, 0},
+                      ResultCase{"DefendedByOneRun", false, 48, 50, 5, 6, true, false, 100},
                       // Level scores with the player bowling: a tie, and no coins for it.
-                      ResultCase{"DefendedToATie", false, 49, 50, 5, 6, false, true},
-                      ResultCase{"TargetReachedAgainstThePlayer", false, 50, 50, 4, 3, false,
-                                 false},
-                      ResultCase{"OpponentBowledOut", false, 20, 50, 2, 10, true, false}),
+                      ResultCase{"DefendedToATie", false, 49, 50, 5, 6, false, true, 0},
+                      ResultCase{"TargetReachedAgainstThePlayer", false, 50, 50, 4, 3, false, false,
+                                 0},
+                      ResultCase{"OpponentBowledOut", false, 20, 50, 2, 10, true, false, 100},
+                      ResultCase{"OpponentBowledOutCheaply", false, 8, 50, 2, 10, true, false, 75}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoringTest, TheCoinsGoByTheRateWithTheMatchsLastBall) {
+    // A bat-only chase of 31 (27 needed off 17 balls is 9.5 an over, band 1) or 27: the
+    // ball that ends it lifts the rate above 10 (band 2), whether it completes the over
+    // or a boundary mid-over is checked straight away by the umpire.
+    struct Case {
+        const char* what;
+        const char* before;
+        int target;
+        bool overEnds;
+    };
+    for (const Case c : {Case{"the over's last ball", "2221.", 31, true},
+                         Case{"a boundary mid-over", "21", 27, false}}) {
+        SCOPED_TRACE(c.what);
+        prefs().setInt("DifficultyIndex", 0);
+        const int coinsBefore = prefs().getInt("TotalCoinsEarned");
+        match().MatchEnd = false;
+        match().isBattingBowling = false;
+        match().isBattingOnly = true;
+        match().TargetRuns = c.target;
+        match().NoOfOversDone = 2;
+        match().CurrentMatchRuns = match().RunsAtStartOfOver = 20;
+        match().currentState = INGAME_STATES::SHOW_PITCH;
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+        field().balls(c.before);
+        ASSERT_LE(match().RunRate, 10.0f);
+        field().release();
+        field().four();
+        if (c.overEnds)
+            field().pitchView();
+        else
+            match().CheckGameStatus();
+        ASSERT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
+        EXPECT_TRUE(match().isPlayerTeamWin);
+        EXPECT_GT(match().RunRate, 10.0f);
+        EXPECT_EQ(prefs().getInt("TotalCoinsEarned") - coinsBefore, 125);
+        match().BallsTypeList.clear();
+    }
+}
 
 TEST_F(ScoringTest, TheMatchIsDecidedOnlyOnce) {
     match().inningChange = true;

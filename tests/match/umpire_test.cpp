@@ -71,6 +71,7 @@ class UmpireTest : public MatchFixture {
     }
 
     Umpire& umpire() { return *Umpire::SharedInstance(); }
+    BallScript& ball() { return *BallScript::SharedInstance(); }
     Player_Details& striker() { return *striker_; }
     Player_Details& bowler() { return manager().OpponentTeam[0]; }
 
@@ -150,8 +151,10 @@ struct Chain {
     void (*deliver)(UmpireTest&); // books the ball and asks the umpire
     std::vector<D> decisions;     // as the umpire shows them, in order
     S endsIn;
-    int runs, extras, ballsFaced, legalBalls, wickets;
+    int runs, extras, ballsFaced, legalBalls, wickets; // extras: the bowler's
     bool freeHitNext;
+    // Whose the runs are: the striker's off the bat, else byes or leg byes.
+    int batsmanRuns = 0, fours = 0, byes = 0, legByes = 0;
 };
 void PrintTo(const Chain& chain, std::ostream* os) {
     *os << chain.name;
@@ -161,6 +164,7 @@ const Chain kChains[] = {
     {"FourAfterRunningTwo",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL);
+         t.ball().isHitToBat = true;
          t.run(2);
          t.umpire().setUmpireDecisionTo(D::FOUR);
      },
@@ -171,8 +175,28 @@ const Chain kChains[] = {
      1,
      1,
      0,
-     false},
-    {"FourOffAFrontFootNoBall",
+     false,
+     4,
+     1},
+    {"FourLegByesOffThePad",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::GOOD_BALL);
+         t.ball().isHitToBody = true;
+         t.umpire().setUmpireDecisionTo(D::FOUR);
+     },
+     {D::FOUR, D::IDLE},
+     S::SHOW_PITCH,
+     4,
+     0,
+     1,
+     1,
+     0,
+     false,
+     0,
+     0,
+     0,
+     4},
+    {"FourByesOffAFrontFootNoBall",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::NO_BALL);
          t.markNoBall();
@@ -186,7 +210,28 @@ const Chain kChains[] = {
      0,
      0,
      0,
-     true},
+     true,
+     0,
+     0,
+     4},
+    {"FourOffTheBatOnAFrontFootNoBall",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::NO_BALL);
+         t.markNoBall();
+         t.ball().isHitToBat = true;
+         t.umpire().showFourDecision = true;
+         t.umpire().setUmpireDecisionTo(D::NO_BALL);
+     },
+     {D::NO_BALL, D::FOUR, D::FREE_HIT, D::IDLE},
+     S::SHOW_PITCH,
+     5,
+     1,
+     0,
+     0,
+     0,
+     true,
+     4,
+     1},
     {"ShoulderHighNoBall",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL); // booked good: the height shows at the keeper
@@ -286,8 +331,12 @@ TEST_P(UmpireChain, EndsTheDeliveryWithItsScore) {
     }
 
     EXPECT_EQ(match().CurrentMatchRuns - runsBefore, chain.runs);
-    EXPECT_EQ(match().TotalGameExtras, chain.extras);
+    EXPECT_EQ(match().TotalGameExtras, chain.extras + chain.byes + chain.legByes);
     EXPECT_EQ(bowler().BowlerExtras, chain.extras);
+    EXPECT_EQ(match().Byes, chain.byes);
+    EXPECT_EQ(match().LegByes, chain.legByes);
+    EXPECT_EQ(striker().BatsmanRuns, chain.batsmanRuns);
+    EXPECT_EQ(striker().Fours, chain.fours);
     EXPECT_EQ(striker().BallsPlayed, chain.ballsFaced);
     EXPECT_EQ(match().goodBallCnt, chain.legalBalls);
     EXPECT_EQ(match().WicketCount, chain.wickets);

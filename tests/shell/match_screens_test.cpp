@@ -268,7 +268,8 @@ TEST_F(MatchScreensTest, ScorecardShowsBothCardsAndGoesBackToThePause) {
     m.WicketCount = 2;
     m.NoOfOversDone = 3;
     m.goodBallCnt = 1;
-    m.TotalGameExtras = 6;
+    m.TotalGameExtras = 6; // 2 wides and no-balls, 4 leg byes
+    m.LegByes = 4;
     gm.battingScoreBoard = true;
 
     open(GAME_STATE::PAUSE_MENU);
@@ -280,6 +281,7 @@ TEST_F(MatchScreensTest, ScorecardShowsBothCardsAndGoesBackToThePause) {
     EXPECT_TRUE(drewText("21"));
     EXPECT_TRUE(drewText("Bowling"));
     EXPECT_TRUE(drewText(" 6"));
+    EXPECT_TRUE(drewText("(b 0, lb 4)"));
     EXPECT_TRUE(drewText(" 3.1(5)"));
     EXPECT_TRUE(drewText(" 64/2"));
 

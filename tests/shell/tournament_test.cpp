@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,38 +61,42 @@ TEST(TournamentTable, APlayerMatchScoresBothRowsAndNoOther) {
     EXPECT_EQ(table, GroupTableGrid{});
 }
 
-TEST(TournamentTable, ASimulatedTeamWinsOnlyBelowSixtyAndNeverPassesThePlayer) {
+TEST(TournamentTable, TheOtherMatchHasOneWinnerAndKeepsThePlayerInFrontWhereItCan) {
     struct Case {
-        int teamPoints, playerPoints, draw;
-        bool wins;
+        const char* what;
+        int firstPoints, secondPoints, playerPoints, draw;
+        bool firstWins;
     };
     const Case cases[] = {
-        {0, 2, 0, true},   {0, 2, 59, true}, {0, 2, 60, false},
-        {0, 2, 99, false}, {1, 2, 0, false}, // a win would put it one point ahead
-        {2, 2, 0, false},  {2, 4, 10, true}, {0, 0, 0, false},
+        {"level teams: a low draw gives it to the first", 0, 0, 2, 0, true},
+        {"level teams: 49 is still low", 0, 0, 2, 49, true},
+        {"level teams: from 50 the second wins", 0, 0, 2, 50, false},
+        {"only the second can win without passing the player", 2, 0, 2, 0, false},
+        {"only the first can win without passing the player", 0, 2, 2, 99, true},
+        {"a win passes the player either way: the draw decides", 2, 2, 2, 10, true},
+        {"the player lost: someone still has to win", 0, 0, 0, 70, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         GroupTableGrid table{};
         table[0][3] = c.playerPoints;
-        table[1][3] = c.teamPoints;
-        tournament::simulateOtherTeam(table, 1, 0, c.draw);
-        SCOPED_TRACE(std::to_string(c.teamPoints) + " vs " + std::to_string(c.playerPoints) +
-                     ", draw " + std::to_string(c.draw));
-        EXPECT_EQ(table[1][0], c.wins ? 1 : 0);
-        EXPECT_EQ(table[1][1], c.wins ? 0 : 1);
-        EXPECT_EQ(table[1][3], c.teamPoints + (c.wins ? 2 : 0));
-        EXPECT_EQ(table[0][3], c.playerPoints); // the player's row is never touched
+        table[1][3] = c.firstPoints;
+        table[3][3] = c.secondPoints;
+        tournament::simulateOtherMatch(table, 1, 3, 0, c.draw);
+        const int winner = c.firstWins ? 1 : 3, loser = c.firstWins ? 3 : 1;
+        const int winnerBefore = c.firstWins ? c.firstPoints : c.secondPoints;
+        const int loserBefore = c.firstWins ? c.secondPoints : c.firstPoints;
+        expectRow(table, winner, {1, 0, 0, winnerBefore + 2});
+        expectRow(table, loser, {0, 1, 0, loserBefore});
+        expectRow(table, 0, {0, 0, 0, c.playerPoints}); // the player's row is never touched
+        expectRow(table, 2, {0, 0, 0, 0});
     }
-    // Every draw over every start keeps a simulated team at or below the player.
-    for (int player = 0; player <= 6; ++player)
-        for (int team = 0; team <= player; ++team)
-            for (int draw = 0; draw < 100; ++draw) {
-                GroupTableGrid table{};
-                table[0][3] = player;
-                table[3][3] = team;
-                tournament::simulateOtherTeam(table, 3, 0, draw);
-                ASSERT_LE(table[3][3], player);
-            }
+    // A match the group cannot have changes nothing.
+    for (auto [a, b] : {std::pair{1, 1}, std::pair{0, 2}, std::pair{2, 0}, std::pair{1, 4}}) {
+        GroupTableGrid table{};
+        tournament::simulateOtherMatch(table, a, b, 0, 0);
+        EXPECT_EQ(table, GroupTableGrid{}) << a << " vs " << b;
+    }
 }
 
 TEST(TournamentTable, TheSixteenCellsRoundTripThroughTheStore) {
@@ -341,6 +347,41 @@ TEST_F(TournamentGame, GroupMatchesFillTheTableAndTheRestNeverPassThePlayer) {
         for (int row : {2, 3})
             EXPECT_LE(manager().GroupTable[row][3], 3);
     }
+}
+
+TEST_F(TournamentGame, OverManySeedsTheTableAlwaysAddsUp) {
+    // Every team of either group, any result of the player's, on many seeds: after each
+    // round every team has played once more, wins and losses balance across the group,
+    // ties come in pairs and each row's points are its wins and ties.
+    const TournamentResult results[] = {TournamentResult::Won, TournamentResult::Tied,
+                                        TournamentResult::Lost};
+    for (std::uint64_t seed = 1; seed <= 40; ++seed)
+        for (int team = 0; team < kTeamCount; ++team) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " team " + std::to_string(team));
+            engine_->random.setSeed(seed);
+            prefs().setInt("JUMP TO SEMIFINAL", 0);
+            manager().resetTournament();
+            underWay(team, 0, 0);
+            for (int round = 1; round <= 2; ++round) {
+                const TournamentResult result = results[engine_->random.range(0, 3)];
+                manager().isPlayerTeamWin = result == TournamentResult::Won;
+                manager().isMatchDraw = result == TournamentResult::Tied;
+                manager().TournamentMatchEnd();
+                const GroupTableGrid& t = manager().GroupTable;
+                int wins = 0, losses = 0, ties = 0;
+                for (int row = 0; row < kGroupSize; ++row) {
+                    const Row r = rowOf(t, row);
+                    EXPECT_EQ(r.win + r.lost + r.tied, round) << "row " << row;
+                    EXPECT_EQ(r.points, 2 * r.win + r.tied) << "row " << row;
+                    wins += r.win;
+                    losses += r.lost;
+                    ties += r.tied;
+                }
+                ASSERT_EQ(wins, losses) << "round " << round;
+                ASSERT_EQ(ties % 2, 0) << "round " << round;
+                ASSERT_EQ(wins + ties / 2, 2 * round) << "two matches a round";
+            }
+        }
 }
 
 TEST_F(TournamentGame, ResetClearsTheProgressAndTheTable) {

@@ -27,16 +27,22 @@ count_of() {
     values_of "$1" | grep -cx "$2" || true
 }
 
-# The score stored at the last pitch view must add up: runs are the extras plus the
-# boundaries that went past the keeper (the batsman plays no stroke, so he runs nothing).
+# The score stored at the last pitch view must add up. The batsman plays no stroke, so
+# nothing comes off the bat: every run is an extra (wides, no-balls, and the boundaries
+# past the keeper as byes or leg byes), and the batsmen have no runs and no fours.
 check_bowled_score() {
-    local runs extras fours sixes
+    local runs extras batted
     runs=$(stored QCurrentMatchRuns)
     extras=$(stored QTotalGameExtras)
-    fours=$(count_of umpire FOUR)
-    sixes=$(count_of umpire SIX)
-    ((runs == extras + 4 * fours + 6 * sixes)) ||
-        fail "runs $runs are not the extras $extras plus $fours fours and $sixes sixes"
+    ((runs == extras)) || fail "runs $runs are not all extras ($extras)"
+    batted=$(python3 - "$DATA/settings.db" <<'PY'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute(
+    "select value from prefs where key glob 'Qopponent[0-9]*'")
+print(sum(int(v.split("-")[2]) + int(v.split("-")[5]) + int(v.split("-")[6]) for (v,) in rows))
+PY
+)
+    ((batted == 0)) || fail "the batsmen were credited runs or boundaries they never hit"
 }
 
 # The batting side's balls faced, as saved, add up to the legal balls bowled: a delivery
