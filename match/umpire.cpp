@@ -235,7 +235,10 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
     case D::NO_BALL:
         animationSpeed = kSignalSpeed;
         decisionCamera();
-        if (ball && ball->ishitToStump) showEffect(EFFECTS::EFFECT_FREE_HITS);
+        // The call comes first, over a boundary's picture still on its way (the boundary
+        // is shown again with its signal); the free hit it earns shows when signalled.
+        if (Effects* e = Effects::SharedInstance()) e->stopcoroutine = false;
+        showEffect(EFFECTS::EFFECT_NO_BALL);
         if (ShoulderNoBall) {
             // Booked as a good ball at the release: it becomes the no-ball here, with no
             // free hit.
@@ -283,6 +286,7 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
 
     case D::FREE_HIT:
         animationSpeed = kSignalSpeed;
+        showEffect(EFFECTS::EFFECT_FREE_HITS);
         showFreeHitDecision = false;
         if (c) {
             // The free hit lasts until the pitch view after the next delivery.
@@ -404,7 +408,6 @@ void Umpire::OnIdleDecisionComplete() {
 void Umpire::SixFourDecisionComplete() {
     if (signalling()) return;
     if (showFreeHitDecision) {
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
         setUmpireDecisionTo(D::FREE_HIT);
     } else {
         setUmpireDecisionTo(D::IDLE);
@@ -429,8 +432,10 @@ void Umpire::WideBallDecisionComplete() {
 void Umpire::NoBallDecisionComplete() {
     if (signalling()) return;
     if (showFourDecision) {
+        showEffect(EFFECTS::EFFECT_4_RUNS);
         setUmpireDecisionTo(D::FOUR);
     } else if (showSixDecision) {
+        showEffect(EFFECTS::EFFECT_6_RUNS);
         setUmpireDecisionTo(D::SIX);
     } else if (showFreeHitDecision) {
         setUmpireDecisionTo(D::FREE_HIT);
@@ -449,7 +454,6 @@ void Umpire::OutDecisionComplete() {
         freeHitAfterOutDecision = true;
         takeBallFaced();
         setUmpireDecisionTo(D::FREE_HIT);
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
     } else {
         checkGameStatus();
         InGamecontroller* c = match();
@@ -464,7 +468,6 @@ void Umpire::onNoddingDecisionComplete() {
     if (showFreeHitDecision) {
         takeBallFaced();
         setUmpireDecisionTo(D::FREE_HIT);
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
     }
     cancelInvoke(kPollIdle);
     cancelInvoke(kPollNodding);
