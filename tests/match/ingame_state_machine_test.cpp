@@ -1,7 +1,8 @@
 // The match controller's state machine in the real match scene: how switches nest and
 // repeat, the states that only store a value, the pitch view's tap rules, the delayed
-// switches and their cancel, the time-scale watchdog, and the hand-overs between the
-// match and the top-level selection screens.
+// switches and their cancel, the time-scale watchdog, the hand-overs between the match
+// and the top-level selection screens, the back key's pop-up over a delivery, the ball's
+// commentary at the match's turns, and leaving the match.
 #include "tests/match/match_fixture.h"
 
 #include "bowling/ball_script.h"
