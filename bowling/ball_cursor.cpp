@@ -15,6 +15,20 @@ namespace {
 // The cursor never comes nearer the middle than this: the shortest ball still bounces
 // in the batsman's half.
 constexpr float kNearestZ = 3.0f;
+// A press that travels less than this (screen pixels) is still a tap.
+constexpr float kTapSlop = 6.0f;
+
+// Where the ray through the pointer meets the pitch's plane (y = 0); false when it does
+// not come down to it.
+bool pitchPointUnder(const engine::Camera& camera, glm::vec2 pointer, glm::vec3& at) {
+    const engine::Ray ray = camera.screenPointToRay(pointer);
+    if (ray.direction.y >= -1e-4f) return false;
+    const float distance = -ray.origin.y / ray.direction.y;
+    if (distance <= 0.0f) return false;
+    at = ray.at(distance);
+    at.y = 0.0f;
+    return true;
+}
 
 // Only a bowling player places the cursor, and only while the match asks for it.
 bool placing() {
@@ -39,6 +53,8 @@ void BallCursor::BallCursorUpdate() {
     const glm::vec2 pointer = input.mousePosition();
     if (input.mouseButtonDown(0) && mousecount == -1 && placing()) {
         mousecount = 0;
+        pressStartedSetUp = setUpPressPending_;
+        setUpPressPending_ = false;
         OnTouchBegan(pointer);
     }
     if (mousecount == 0 && input.mouseButton(0) && placing()) OnTouchMoved(pointer);
@@ -52,20 +68,23 @@ void BallCursor::OnTouchBegan(glm::vec2 pointer) {
     const engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
     checkTap = true;
+    pressPointer = pointer;
     Temp = transform().position();
     screenPoint = camera->worldToScreenPoint(Temp);
-    offset = Temp - camera->screenToWorldPoint({pointer.x, pointer.y, screenPoint.z});
+    glm::vec3 under;
+    offset = pitchPointUnder(*camera, pointer, under) ? Temp - under : glm::vec3(0.0f);
+    offset.y = 0.0f;
 }
 
 void BallCursor::OnTouchMoved(glm::vec2 pointer) {
     const engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
-    checkTap = false;
-    const glm::vec3 p = camera->screenToWorldPoint({pointer.x, pointer.y, screenPoint.z}) + offset;
-    // Up the screen is along the pitch: the finger's rise moves the cursor away from the
-    // bowler's view by as much.
+    if (glm::distance(pointer, pressPointer) >= kTapSlop) checkTap = false;
+    glm::vec3 under;
+    if (!pitchPointUnder(*camera, pointer, under)) return; // above the horizon: it stays
+    const glm::vec3 p = under + offset;
     transform().setPosition(
-        {std::clamp(p.x, -xLimit, xLimit), 0.0f, std::clamp(p.y + Temp.z, kNearestZ, yLimit)});
+        {std::clamp(p.x, -xLimit, xLimit), 0.0f, std::clamp(p.z, kNearestZ, yLimit)});
 }
 
 void BallCursor::ResetJoystick() {

@@ -1,8 +1,9 @@
 #pragma once
 // The pitching cursor: the drag handler on the object tagged "Ball_Cursor", and the
-// sprite animation of its marker child. The drag follows the finger from wherever the
-// press began (the cursor does not jump to the finger) and keeps the cursor on the
-// strip: |x| <= xLimit, 3 <= z <= yLimit.
+// sprite animation of its marker child. The drag follows the finger over the pitch: the
+// cursor moves as far as the point under the finger (seen through the main camera on the
+// pitch's plane) moves, from wherever the press began (it does not jump to the finger),
+// and stays on the strip: |x| <= xLimit, 3 <= z <= yLimit.
 #include "framework/shared_instance.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
@@ -16,11 +17,15 @@ class BallCursor : public engine::Component {
     static BallCursor* SharedInstance() { return SharedInstanceCache<BallCursor>::get(); }
 
     glm::vec3 screenPoint{0.0f}; // the cursor on screen when the drag started
-    glm::vec3 offset{0.0f};      // cursor minus the world point under the finger then
+    glm::vec3 offset{0.0f};      // cursor minus the pitch point under the finger then
     glm::vec3 Temp{0.0f};        // the cursor's position when the drag started
     int mousecount = -1;         // -1 no press tracked, 0 a press held
     bool checkTap = false;       // pressed and not moved yet
-    float xLimit = 0.0f;         // scene values: the drag limits
+    // The press began on the pitch view and started the delivery's set-up. Let go without
+    // moving, it was only the tap that readies the cursor; it is cleared by the next press.
+    bool pressStartedSetUp = false;
+    glm::vec2 pressPointer{0.0f}; // where the press began, screen pixels
+    float xLimit = 0.0f;          // scene values: the drag limits
     float yLimit = 0.0f;
     glm::vec2 position{0.0f}; // cleared on release
     int lastFingerId = -1;    // cleared on release
@@ -32,8 +37,16 @@ class BallCursor : public engine::Component {
     void OnTouchBegan(glm::vec2 pointer);
     void OnTouchMoved(glm::vec2 pointer);
     void ResetJoystick();
+    // The pitch view hands over the press that starts the set-up: the drag it begins
+    // moves the cursor at once.
+    void takeSetUpPress() { setUpPressPending_ = true; }
+    // The last release ended a press that started the set-up without moving.
+    bool releasedSetUpTap() const { return pressStartedSetUp && checkTap && mousecount == -1; }
 
     void start() override;
+
+  private:
+    bool setUpPressPending_ = false;
 };
 
 // Steps the marker's 5 x 5 sheet while the cursor is being placed.

@@ -115,12 +115,15 @@ void BallIndicatorScript::setBallCursor() {
     if (match->isPlayerBatting) {
         initCursorPos();
     } else {
-        if (BallCursor* cursor = BallCursor::SharedInstance()) cursor->BallCursorUpdate();
+        BallCursor* cursor = BallCursor::SharedInstance();
+        if (cursor) cursor->BallCursorUpdate();
         // Both zones take part in every pass: a release over the zone the press began in
         // confirms the cursor where the drag left it.
         const bool upper = invisibleButton(kConfirmUpper);
         const bool lower = invisibleButton(kConfirmLower);
         if (!upper && !lower) return;
+        // A tap on the pitch view only readies the cursor; a drag from it places it.
+        if (cursor && cursor->releasedSetUpTap()) return;
         ballLenghtType = GetBallLengthType();
     }
     match->setCurrentInGameStateTo(S::SET_BOWLING_SPEED);

@@ -90,7 +90,6 @@ engine::Routine BallScript::setInGameStateRoutine(float seconds, INGAME_STATES s
         co_return;
     if (throwBallOnStump) co_return;
     if (noBall()) {
-        effect(EFFECTS::EFFECT_FREE_HITS);
         if (Umpire* u = Umpire::SharedInstance()) u->setUmpireDecisionTo(UMPIRE_DECISION::NO_BALL);
     } else {
         match->setCurrentInGameStateTo(state);

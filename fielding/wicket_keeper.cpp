@@ -576,7 +576,6 @@ void WicketKeeper::dive() {
     if (!ballWithKeeper() || clipPlaying() || isUmpireDecisionSet) return;
     isUmpireDecisionSet = true;
     if (isNoBall()) {
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
         giveDecision(UMPIRE_DECISION::NO_BALL);
     } else if ((wideBall() && !ballMadUmpire()) || batMadUmpire()) {
         giveDecision(UMPIRE_DECISION::WIDE);

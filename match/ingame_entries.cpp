@@ -2,6 +2,7 @@
 // it does on every GUI pass while the state lasts. The bowler's run-up, the ball, the
 // keeper, the umpire and the overlays move it on from the outside.
 #include "batting/batsman_script.h"
+#include "bowling/ball_cursor.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
@@ -13,6 +14,7 @@
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/app/engine.h"
+#include "platform/gui/gui.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 #include "platform/prefs/prefs.h"
@@ -68,6 +70,24 @@ template <std::size_t N> bool tapInAny(const std::array<engine::Rect, N>& rects)
     for (const engine::Rect& r : rects)
         if (gui::getTouch(r)) return true;
     return false;
+}
+
+// This GUI pass is the press of the primary pointer inside `r`.
+bool pressedIn(const engine::Rect& r) {
+    engine::Engine* e = engine::Engine::current();
+    if (!e) return false;
+    const engine::Gui& g = e->gui();
+    const engine::GuiEvent& event = g.event();
+    return g.enabled && event.type == engine::GuiEventType::MouseDown && event.button == 0 &&
+           gui::ScaleRect(r).contains(event.mousePosition);
+}
+
+// A bowling player's press on the pitch, clear of the HUD's controls.
+bool pressedOnPitch() {
+    if (!pressedIn(kPlayArea) && !pressedIn(kReadyButton)) return false;
+    for (const engine::Rect& r : kBowlingHudControls)
+        if (pressedIn(r)) return false;
+    return true;
 }
 
 BatsmanScript* batsman() {
@@ -155,11 +175,9 @@ void InGamecontroller::enterShowPitch() {
     resetPlayers();
     CheckGameStatus(); // may end the innings or the match
     resetPowerUps();
-    // A no-ball the delivery did not settle: the free hit is owed and the umpire says so.
+    // A no-ball the delivery did not settle: the umpire calls it, then the free hit.
     BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
     if (setUp && setUp->isNoBall) {
-        if (Effects* effects = Effects::SharedInstance())
-            effects->DisplayEffect(EFFECTS::EFFECT_FREE_HITS);
         if (Umpire* umpire = Umpire::SharedInstance())
             umpire->setUmpireDecisionTo(UMPIRE_DECISION::NO_BALL);
     }
@@ -326,7 +344,17 @@ void InGamecontroller::showPitch() {
 
     ++waittoTap;
     bool started = false;
-    if (!funMode(m) && waittoTap > kPitchViewIgnoredPasses) {
+    const bool settingsFree = (!m || m->moveOut == -1) && !isInGameSettingON && !CoroutineCalled;
+    if (!funMode(m) && !isPlayerBatting && waittoTap > kPitchViewIgnoredPasses && settingsFree &&
+        pressedOnPitch()) {
+        // A bowler's press on the pitch starts the set-up and is the cursor step's own
+        // press: the drag it begins moves the cursor at once, its release confirms it.
+        if (BallCursor* cursor = BallCursor::SharedInstance()) cursor->takeSetUpPress();
+        setCurrentInGameStateTo(S::SET_GAMEPLAY);
+        setCurrentInGameStateTo(S::SET_BALL_CURSOR);
+        setBallCursor();
+        started = true;
+    } else if (!funMode(m) && waittoTap > kPitchViewIgnoredPasses) {
         const bool onPlay = gui::getTouch(kPlayArea) || gui::getTouch(kReadyButton);
         const bool settingsIdle = !m || m->moveOut == -1;
         if (!isPlayerBatting && onPlay && !tapInAny(kBowlingHudControls) && settingsIdle &&
@@ -445,8 +473,11 @@ void InGamecontroller::ExitGround() {
     }
     GameStates::SetCurrent_State_TO(GAME_STATE::BATSMAN_SELECT_SCREEN);
     if ((m && m->OverChange) || inningsOverAfterWicket(*this)) CheckGameStatus();
-    MySound::StopSound(SOUND_CLIP::COMMENTARY_OUT_ONE, &gameObject());
-    MySound::StopSound(SOUND_CLIP::COMMENTARY_OUT_TWO, &gameObject());
+    // The out commentary is spoken on the ball.
+    if (BallScript* ball = BallScript::SharedInstance()) {
+        MySound::StopSound(SOUND_CLIP::COMMENTARY_OUT_ONE, &ball->gameObject());
+        MySound::StopSound(SOUND_CLIP::COMMENTARY_OUT_TWO, &ball->gameObject());
+    }
 }
 
 void InGamecontroller::bowlerSelectScreen() {

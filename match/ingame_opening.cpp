@@ -5,6 +5,7 @@
 #include "match/ingame_controller.h"
 
 #include "batting/batsman_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
 #include "content/stadium/stadium.h"
@@ -488,13 +489,14 @@ void InGamecontroller::enterTossScreen() {
     if (CameraManager* camera = CameraManager::SharedInstance())
         camera->setCurrentCameraTypeTo(CAMERA_TYPES::TOSS_CAMERA);
     if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
+    // A six's commentary, spoken on the ball, does not run on into the toss.
+    if (BallScript* ball = BallScript::SharedInstance())
+        MySound::StopSound(SOUND_CLIP::COMMENTARY_SIX_ONE, &ball->gameObject());
 }
 
 void InGamecontroller::TossScreen() {
     gui::isBackKeyPressed = false;
     if (Effects* effects = Effects::SharedInstance()) effects->currentEffect = EFFECTS::NONE;
-    // The six commentary (COMMENTARY_SIX_ONE) stops here once commentary plays on its own
-    // source.
     if (Umpire* umpire = Umpire::SharedInstance()) umpire->currentDecision = UMPIRE_DECISION::IDLE;
     if (tossUmpireFinished(TossUmpireObject) || NextButton()) {
         TossCount = 0;

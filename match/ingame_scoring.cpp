@@ -211,9 +211,10 @@ void InGamecontroller::CheckGameDecision() {
             gm->isLoseSound = !isPlayerTeamWin;
         }
     }
+    // A one-shot over the crowd: it neither stops the crowd bed on this source nor goes
+    // when the bed is asked for again (the out decision that ended the match does that).
     if (!isMatchDraw)
-        MySound::playSound(isPlayerTeamWin ? SOUND_CLIP::YOU_WIN : SOUND_CLIP::YOU_LOST,
-                           &gameObject(), false);
+        MySound::playSoundOneShot(isPlayerTeamWin ? SOUND_CLIP::YOU_WIN : SOUND_CLIP::YOU_LOST);
 
     GameStates::SetCurrent_State_TO(GAME_STATE::GAME_DECISION);
     setCurrentInGameStateTo(INGAME_STATES::MATCH_END);

@@ -234,7 +234,10 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
     case D::NO_BALL:
         animationSpeed = kSignalSpeed;
         decisionCamera();
-        if (ball && ball->ishitToStump) showEffect(EFFECTS::EFFECT_FREE_HITS);
+        // The call comes first, over a boundary's picture still on its way (the boundary
+        // is shown again with its signal); the free hit it earns shows when signalled.
+        if (Effects* e = Effects::SharedInstance()) e->stopcoroutine = false;
+        showEffect(EFFECTS::EFFECT_NO_BALL);
         if (ShoulderNoBall) {
             // Booked as a good ball at the release: it becomes the no-ball here, with no
             // free hit.
@@ -282,6 +285,7 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
 
     case D::FREE_HIT:
         animationSpeed = kSignalSpeed;
+        showEffect(EFFECTS::EFFECT_FREE_HITS);
         showFreeHitDecision = false;
         if (c) {
             // The free hit lasts until the pitch view after the next delivery.
@@ -403,7 +407,6 @@ void Umpire::OnIdleDecisionComplete() {
 void Umpire::SixFourDecisionComplete() {
     if (signalling()) return;
     if (showFreeHitDecision) {
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
         setUmpireDecisionTo(D::FREE_HIT);
     } else {
         setUmpireDecisionTo(D::IDLE);
@@ -428,8 +431,10 @@ void Umpire::WideBallDecisionComplete() {
 void Umpire::NoBallDecisionComplete() {
     if (signalling()) return;
     if (showFourDecision) {
+        showEffect(EFFECTS::EFFECT_4_RUNS);
         setUmpireDecisionTo(D::FOUR);
     } else if (showSixDecision) {
+        showEffect(EFFECTS::EFFECT_6_RUNS);
         setUmpireDecisionTo(D::SIX);
     } else if (showFreeHitDecision) {
         setUmpireDecisionTo(D::FREE_HIT);
@@ -448,7 +453,6 @@ void Umpire::OutDecisionComplete() {
         freeHitAfterOutDecision = true;
         takeBallFaced();
         setUmpireDecisionTo(D::FREE_HIT);
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
     } else {
         checkGameStatus();
         InGamecontroller* c = match();
@@ -463,7 +467,6 @@ void Umpire::onNoddingDecisionComplete() {
     if (showFreeHitDecision) {
         takeBallFaced();
         setUmpireDecisionTo(D::FREE_HIT);
-        showEffect(EFFECTS::EFFECT_FREE_HITS);
     }
     cancelInvoke(kPollIdle);
     cancelInvoke(kPollNodding);

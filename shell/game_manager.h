@@ -69,6 +69,8 @@ class GameManager : public engine::Component, public GameData, public GameManage
     int timerValue = 24 * 60 * 60;                       // daily-bonus timer length, seconds
     int tempIndex = 0;                                   // promotion picture, 0-2
     std::string promotionUrl = "https://example.invalid/boundary-t20";
+    // The return-to-main-menu pop-up is standing a match still.
+    bool matchHeldByPopup = false;
 
     // ---- Player choices and flags the screens share.
     bool store_popup_exit = false; // the exit pop-up is showing
@@ -162,6 +164,9 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // The slot's snapshot for a resume: coins, runs, indices, ground, both squads.
     void SaveInGameData();
     void SaveData();
+    // Before a scene load: the level, the tournament table and the store reach the disk,
+    // and the slot of the mode being left is marked and snapshotted for a resume.
+    void OnApplicationKill();
     // The idle slider values (-724, idle).
     void setSettingParameters();
     // BatPowerMultiplier and BatNo from Bat0-Bat2.

@@ -108,7 +108,8 @@ void GameManager::Pause_Main_Menu() {
         try {
             if (isPlayingTournament) prefs().setInt("ShowTournamentTeamSelectScreen", 1);
             prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
-            // The match in progress is saved here (SaveData) once the match exists.
+            // The players' records; the match controller saves the score as it goes.
+            SaveData();
         } catch (...) {
         }
         stopAllCoroutine = true;

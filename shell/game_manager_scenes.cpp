@@ -58,16 +58,45 @@ void GameManager::LoadLevel(const std::string& LevelName) {
     isLoading = true;
     prefs().setString("DataPrefix", DataPrefix);
     OnApplicationQuit();
-    // The resumable-match snapshot (OnApplicationKill) is taken here once saved matches
-    // exist.
+    OnApplicationKill();
     world().loadScene(LevelName);
+}
+
+void GameManager::OnApplicationKill() {
+    engine::Prefs& store = prefs();
+    SetGameLevel();
+    saveGroupTable();
+    if (isPlayingTournament) {
+        store.setInt("TisShowGameSaveDataPopup", 1);
+        store.setInt("isPlayingTournamentSET", 1);
+    } else if (isFunMode) {
+        store.setInt("HisShowGameSaveDataPopup", 1);
+        store.setInt("isFunModeSET", 1);
+    } else {
+        store.setInt("QisShowGameSaveDataPopup", 1);
+    }
+    store.setInt("GroupNormal", 1);
+    store.setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+    SaveData();
+    for (const char* mode :
+         {"isBattingOnly", "isBowlingOnly", "isBattingBowling", "isPlayerBatting"})
+        store.setInt(DataPrefix + mode + "SET", store.getInt(DataPrefix + mode));
+    // All of it on disk before the scene goes.
+    store.flush();
 }
 
 void GameManager::GoTOMainMenu() {
     setTimeScale(1.0f);
-    prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
-    // The match snapshot (SaveData) is written here once saved matches exist; like the
-    // flag above, a failure of it must not stop the return.
+    // The match being left is kept for a resume; a failure to save never keeps the player
+    // in it.
+    try {
+        prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+        if (matchControllerExists()) SaveData();
+    } catch (...) {
+    }
+    // Held by the pop-up that asked, the sound comes back for the menu.
+    matchHeldByPopup = false;
+    MySound::ResumeSound();
     gui::isBackKeyPressed = false;
     stopAllCoroutine = true;
     stopAllRoutines();

@@ -1,6 +1,7 @@
 // Delayed state switches and the in-match GUI pass.
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "framework/gui_manager.h"
 #include "match/ingame_controller.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
@@ -9,6 +10,9 @@
 #include "shell/game_manager.h"
 
 namespace {
+
+// The listener's volume in a match: the crowd bed under the commentary.
+constexpr float kMatchCrowdVolume = 0.5f;
 
 bool isSelectionScreen(GAME_STATE state) {
     return state == GAME_STATE::START_BATSMAN_SELECT_SCREEN ||
@@ -48,6 +52,27 @@ engine::Routine GameManager::StateDelay(GAME_STATE state, float sec) {
 }
 
 void GameManager::InGame() {
+    // The return-to-main-menu pop-up stands the match still until it is answered: game
+    // time (and with it the clips, the physics and every timer) and the sounds wait, and
+    // the match's own pass does not run under the pop-up, which covers the screen. "NO"
+    // lets it go on from exactly where it stood.
+    const GUIManager* dispatcher = gameObject().getComponent<GUIManager>();
+    if (dispatcher && dispatcher->mainMenuPopupShowing) {
+        setTimeScale(0.0f);
+        if (!matchHeldByPopup) {
+            matchHeldByPopup = true;
+            MySound::PauseSound();
+        }
+        return;
+    }
+    if (matchHeldByPopup) {
+        matchHeldByPopup = false;
+        // As after the pause menu: with sound off the match stays silent.
+        if (prefs().getInt("soundON") == 1) {
+            MySound::ResumeSound();
+            MySound::setVolume(kMatchCrowdVolume);
+        }
+    }
     setTimeScale(1.0f);
     const std::string entered = DataPrefix + "FistSaveData";
     if (prefs().getInt(entered) == 0) prefs().setInt(entered, 1);

@@ -408,7 +408,9 @@ TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     runSeconds(0.2f); // a grounded six is given at 0.1 s, its picture shows at 0.2 s
     Effects* effects = Effects::SharedInstance();
     ASSERT_NE(effects, nullptr);
-    EXPECT_EQ(effects->currentEffect, c.six ? EFFECTS::EFFECT_6_RUNS : EFFECTS::EFFECT_4_RUNS);
+    // Off a no-ball the umpire's call is up first; the boundary shows again with its signal.
+    const EFFECTS boundary = c.six ? EFFECTS::EFFECT_6_RUNS : EFFECTS::EFFECT_4_RUNS;
+    EXPECT_EQ(effects->currentEffect, c.noBall ? EFFECTS::EFFECT_NO_BALL : boundary);
 }
 
 INSTANTIATE_TEST_SUITE_P(

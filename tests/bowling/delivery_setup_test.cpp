@@ -6,6 +6,7 @@
 #include "bowling/ball_cursor.h"
 #include "bowling/ball_indicator_script.h"
 #include "content/ingame/ingame_values.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/transform.h"
 
@@ -82,6 +83,17 @@ class DeliverySetUp : public MatchFixture {
             pointerMove(from + (to - from) * (static_cast<float>(i) / 4.0f));
         pointerUp(to);
     }
+
+    // Where the main camera shows a point of the world, in canvas units from the top left
+    // (the screen is the canvas's size).
+    glm::vec2 onScreen(const glm::vec3& world) {
+        const engine::Camera* camera = engine::Camera::main(engine_->world);
+        EXPECT_NE(camera, nullptr);
+        if (!camera) return glm::vec2(0.0f);
+        const glm::vec3 p = camera->worldToScreenPoint(world);
+        return {p.x, static_cast<float>(engine_->screenHeight()) - p.y};
+    }
+    glm::vec2 cursorOnScreen() { return onScreen(cursor().position()); }
 
     BallIndicatorScript* indicator_ = nullptr;
     BallCursor* cursor_ = nullptr;
@@ -276,6 +288,60 @@ TEST_F(DeliverySetUp, TheDragMovesTheCursorFromWhereItWasAndKeepsItOnThePitch) {
         EXPECT_FLOAT_EQ(cursor().position().x, c.x);
         EXPECT_FLOAT_EQ(cursor().position().z, c.z);
         pointerUp(c.to);
+    }
+}
+
+TEST_F(DeliverySetUp, TheCursorStaysUnderTheFingerAsItIsDraggedOverThePitch) {
+    playerPlacesCursor();
+    const glm::vec2 start = cursorOnScreen();
+    pointerDown(start);
+    // Small steps: the strip is some 60 pixels wide on this view.
+    for (const glm::vec2 step : {glm::vec2{8, -6}, glm::vec2{20, -12}, glm::vec2{-15, -24}}) {
+        SCOPED_TRACE(testing::Message() << "moved by " << step.x << ", " << step.y);
+        pointerMove(start + step);
+        const glm::vec2 seen = cursorOnScreen();
+        EXPECT_NEAR(seen.x, start.x + step.x, 1.5f);
+        EXPECT_NEAR(seen.y, start.y + step.y, 1.5f);
+    }
+    pointerUp(start + glm::vec2{-15, -24});
+}
+
+TEST_F(DeliverySetUp, APressOnThePitchViewStartsTheSetUpAndItsDragPlacesTheCursorAtOnce) {
+    struct Case {
+        const char* name;
+        glm::vec2 move; // from the press to the lift
+        S after;        // a drag is confirmed where it ends; a tap only readies the cursor
+    };
+    const Case cases[] = {{"drag", {12, -15}, S::SET_BOWLING_SPEED},
+                          {"tap", {0, 0}, S::SET_BALL_CURSOR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        match().isPlayerBatting = false;
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+        to(S::SHOW_PITCH);
+        // The pitch view takes a press once its camera has flown in and a few passes later.
+        ASSERT_TRUE(runUntil([this] { return match().waittoTap > 5; }, 600));
+        cursor().setPosition({0.0f, 0.0f, values::kLengthMarkerZ[2]}); // clear of the limits
+        const glm::vec3 before = cursor().position();
+        const glm::vec2 press = cursorOnScreen();
+        pointerDown(press);
+        EXPECT_EQ(ingameState(), S::SET_BALL_CURSOR) << "the press starts the set-up";
+        if (c.move != glm::vec2(0.0f)) {
+            pointerMove(press + c.move);
+            const glm::vec2 seen = cursorOnScreen();
+            EXPECT_NEAR(seen.x, press.x + c.move.x, 1.5f) << "the first drag moves the cursor";
+            EXPECT_NEAR(seen.y, press.y + c.move.y, 1.5f);
+        }
+        const glm::vec3 lifted = cursor().position();
+        pointerUp(press + c.move);
+        frames(2);
+        EXPECT_EQ(ingameState(), c.after);
+        if (c.move == glm::vec2(0.0f)) {
+            EXPECT_EQ(lifted, before) << "a tap does not move the cursor";
+        }
+        EXPECT_EQ(cursor().position(), lifted);
+        match().stopControllerTimers();
+        frames(30); // clear of the last tap
     }
 }
 

@@ -4,7 +4,8 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
-run_game "$(bowling_script 90)"
+# Seed 3: an over with a no-ball and its free hit, a wide and two wickets in it.
+run_game "$(bowling_script 90)" --seed 3
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
 [[ "$(stored QisBowlingOnly)" == "1" ]] || fail "the match was not stored as bowl only"
@@ -18,6 +19,7 @@ selected=$(frame_of state BOWLER_SELECT_SCREEN)
 [[ "$(stored QNoOfOversDone)" == "1" ]] || fail "the stored overs are $(stored QNoOfOversDone)"
 check_bowled_score
 check_balls_faced
+no_balls=$(check_no_ball_calls) || fail "$no_balls"
 # The crowd is on from the fly-over; each new batsman is introduced.
 played INGAME_CROWD_MUSIC
 played COMMENTARY_INTRO

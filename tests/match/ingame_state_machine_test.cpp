@@ -1,14 +1,21 @@
 // The match controller's state machine in the real match scene: how switches nest and
 // repeat, the states that only store a value, the pitch view's tap rules, the delayed
-// switches and their cancel, the time-scale watchdog, and the hand-overs between the
-// match and the top-level selection screens.
+// switches and their cancel, the time-scale watchdog, the hand-overs between the match
+// and the top-level selection screens, the back key's pop-up over a delivery, the ball's
+// commentary at the match's turns, and leaving the match.
 #include "tests/match/match_fixture.h"
 
+#include "bowling/ball_script.h"
+#include "framework/gui_manager.h"
+#include "platform/audio/audio_system.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/transform.h"
 #include "presentation/my_sound.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -424,6 +431,89 @@ TEST_F(InGameStateMachine, TheControlSettingPicksTheBattingControls) {
     EXPECT_TRUE(manager().isJoyStickMode);
 }
 
+TEST_F(InGameStateMachine, TheBallsCommentaryStopsWhenTheBatsmanLeavesAndAtTheToss) {
+    BallScript* ball = BallScript::SharedInstance();
+    ASSERT_NE(ball, nullptr);
+    struct Case {
+        SOUND_CLIP clip;
+        std::function<void()> moveOn;
+    };
+    const Case cases[] = {
+        {SOUND_CLIP::COMMENTARY_OUT_ONE,
+         [this] {
+             to(S::BATSMAN_EXIT_GROUND);
+             GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+             frames(30);
+             tap(kNext); // the next batsman, please
+             ASSERT_EQ(GameStates::currentState, GAME_STATE::BATSMAN_SELECT_SCREEN);
+         }},
+        {SOUND_CLIP::COMMENTARY_OUT_TWO,
+         [this] {
+             to(S::BATSMAN_EXIT_GROUND);
+             GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+             frames(30);
+             tap(kNext);
+         }},
+        {SOUND_CLIP::COMMENTARY_SIX_ONE, [this] { to(S::TOSS_SCREEN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(soundClipName(c.clip));
+        MySound::playCommentary(c.clip, &ball->gameObject(), false);
+        auto* voice = ball->gameObject().getComponent<engine::AudioSource>();
+        ASSERT_NE(voice, nullptr);
+        ASSERT_TRUE(voice->isPlaying());
+        c.moveOn();
+        EXPECT_FALSE(voice->isPlaying());
+        GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
+    }
+}
+
+TEST_F(InGameStateMachine, LeavingByThePauseMenuOrTheBackKeySavesTheMatchToItsSlot) {
+    constexpr glm::vec2 kPause{911, 41};
+    constexpr glm::vec2 kPauseMainMenu{630, 416};
+    for (const bool byPauseMenu : {true, false}) {
+        SCOPED_TRACE(byPauseMenu ? "pause menu" : "back key");
+        if (!controller()) { // the last case went to the menu: a new match
+            GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
+            frames(30);
+            loadMatch();
+            match().stopControllerTimers();
+        }
+        ASSERT_NE(controller(), nullptr);
+        to(S::SHOW_PITCH);
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+        frames(30);
+        // The play since the delivery began, which only leaving can save.
+        Player_Details& striker = manager().PlayerTeam.at(0);
+        striker.BatsmanRuns = 37;
+        striker.Fours = 3;
+        match().CurrentMatchRuns = 41;
+        if (byPauseMenu) {
+            tap(kPause);
+            ASSERT_EQ(GameStates::currentState, GAME_STATE::PAUSE_MENU);
+            tap(kPauseMainMenu);
+            ASSERT_EQ(GameStates::currentState, GAME_STATE::PAUSE_TO_MAIN_MENU);
+        } else {
+            backKey();
+            ASSERT_TRUE(GUIManager::SharedInstance()->mainMenuPopupShowing);
+        }
+        tap(shell_test::kYes);
+        ASSERT_TRUE(runUntil([this] { return engine_->world.sceneName() == "MainMenu"; }, 10));
+        frames(2);
+        EXPECT_EQ(prefs().getInt("QCurrentMatchRuns"), 41);
+        const std::string saved = prefs().getString("Qplayer" + std::to_string(striker.PlayerId));
+        std::vector<std::string> values;
+        std::stringstream fields(saved);
+        for (std::string v; std::getline(fields, v, '-');)
+            values.push_back(v);
+        ASSERT_EQ(values.size(), 26u) << saved;
+        EXPECT_EQ(values[2], "37") << "the striker's runs";
+        EXPECT_EQ(values[5], "3") << "his fours";
+        EXPECT_EQ(prefs().getInt("QisShowGameSaveDataPopup"), 1);
+        EXPECT_FALSE(prefs().hasUnsavedChanges());
+    }
+}
+
 TEST_F(InGameStateMachine, LeavingTheMatchSavesItAndLetsGoOfTheSoundAndCamera) {
     match().CurrentMatchRuns = 42;
     ASSERT_TRUE(static_cast<bool>(MySound::matchControllerObject));
@@ -444,6 +534,53 @@ class InGameFirstDelivery : public MatchFixture {
         tap(kNext);
     }
 };
+
+TEST_F(InGameFirstDelivery, TheBackKeysPopUpStandsADeliveryStillAndNoLetsItGoOn) {
+    loadMatch();
+    for (int screen = 0; screen < 4; ++screen)
+        next(); // the fly-over, the target, the openers, the walk-in
+    ASSERT_TRUE(runUntil([] { return GameStates::currentState == GAME_STATE::INGAME; }, 400));
+    ASSERT_EQ(ingameState(), S::SHOW_PITCH);
+    frames(30);
+    tap(kOnPlayArea);
+    // The ball out of the bowler's hand and on its way to the pitch.
+    ASSERT_TRUE(runUntil(
+        [this] {
+            const nlohmann::json* phase = engine_->stateLog.value("ball");
+            return phase && *phase == "straight";
+        },
+        300));
+    frames(3);
+    BallScript* ball = BallScript::SharedInstance();
+    BowlerScript* bowler = BowlerScript::SharedInstance();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(bowler, nullptr);
+    auto* audio = engine_->system<engine::AudioSystem>();
+    ASSERT_NE(audio, nullptr);
+
+    backKey();
+    ASSERT_TRUE(GUIManager::SharedInstance()->mainMenuPopupShowing);
+    const glm::vec3 ballAt = ball->transform().position();
+    const glm::vec3 bowlerAt = bowler->transform().position();
+    const double clock = engine_->time.time;
+    frames(180);
+    EXPECT_EQ(ball->transform().position(), ballAt);
+    EXPECT_EQ(bowler->transform().position(), bowlerAt);
+    EXPECT_EQ(engine_->time.time, clock);
+    EXPECT_EQ(ingameState(), S::READY_TO_PLAY);
+    EXPECT_TRUE(audio->listenerPaused());
+    EXPECT_TRUE(GUIManager::SharedInstance()->mainMenuPopupShowing) << "it stays until answered";
+
+    tap(shell_test::kNo);
+    EXPECT_FALSE(GUIManager::SharedInstance()->mainMenuPopupShowing);
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::INGAME);
+    EXPECT_FALSE(audio->listenerPaused());
+    EXPECT_NE(ball->transform().position(), ballAt) << "the ball flies on";
+    // The delivery plays out from where it stood to the next ball.
+    EXPECT_TRUE(runUntil([this] { return ingameState() == S::SHOW_PITCH; }, 1200))
+        << "stuck in " << ingameStateName(ingameState());
+    EXPECT_EQ(match().NoOfBallsThrown, 1);
+}
 
 TEST_F(InGameFirstDelivery, ABatOnlyMatchOpensThroughItsScreensOntoThePitchView) {
     loadMatch();

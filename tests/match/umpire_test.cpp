@@ -6,8 +6,10 @@
 #include "bowling/ball_script.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
+#include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
+#include "presentation/effects.h"
 #include "tests/match/match_fixture.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,7 @@ class UmpireTest : public MatchFixture {
         std::vector<D> decisions;
         std::vector<double> began;
         std::vector<S> states;
+        std::vector<EFFECTS> pictures; // the effect pictures put up, in order
         bool hudShownWhileDeciding = false;
         double end = 0.0;
         bool done = false;
@@ -122,6 +125,10 @@ class UmpireTest : public MatchFixture {
             }
             if (t.states.empty() || t.states.back() != ingameState())
                 t.states.push_back(ingameState());
+            if (const Effects* e = Effects::SharedInstance();
+                e && e->showEffect && e->currentEffect != EFFECTS::NONE &&
+                (t.pictures.empty() || t.pictures.back() != e->currentEffect))
+                t.pictures.push_back(e->currentEffect);
             if (ingameState() == S::UMPIRE_DECISION && umpire().currentDecision != D::IDLE &&
                 match().isDisplayHud)
                 t.hudShownWhileDeciding = true;
@@ -153,6 +160,7 @@ struct Chain {
     S endsIn;
     int runs, extras, ballsFaced, legalBalls, wickets; // extras: the bowler's
     bool freeHitNext;
+    std::vector<EFFECTS> pictures; // the umpire's and the match's, in order
     // Whose the runs are: the striker's off the bat, else byes or leg byes.
     int batsmanRuns = 0, fours = 0, byes = 0, legByes = 0;
 };
@@ -176,6 +184,7 @@ const Chain kChains[] = {
      1,
      0,
      false,
+     {},
      4,
      1},
     {"FourLegByesOffThePad",
@@ -192,6 +201,7 @@ const Chain kChains[] = {
      1,
      0,
      false,
+     {},
      0,
      0,
      0,
@@ -211,6 +221,7 @@ const Chain kChains[] = {
      0,
      0,
      true,
+     {EFFECTS::EFFECT_NO_BALL, EFFECTS::EFFECT_4_RUNS, EFFECTS::EFFECT_FREE_HITS},
      0,
      0,
      4},
@@ -230,8 +241,25 @@ const Chain kChains[] = {
      0,
      0,
      true,
+     {EFFECTS::EFFECT_NO_BALL, EFFECTS::EFFECT_4_RUNS, EFFECTS::EFFECT_FREE_HITS},
      4,
      1},
+    {"FrontFootNoBall",
+     [](UmpireTest& t) {
+         t.release(BALL_TYPE::NO_BALL);
+         t.markNoBall();
+         t.umpire().setUmpireDecisionTo(D::NO_BALL);
+     },
+     // The call and its picture, then the free hit it earns.
+     {D::NO_BALL, D::FREE_HIT, D::IDLE},
+     S::SHOW_PITCH,
+     1,
+     1,
+     0,
+     0,
+     0,
+     true,
+     {EFFECTS::EFFECT_NO_BALL, EFFECTS::EFFECT_FREE_HITS}},
     {"ShoulderHighNoBall",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL); // booked good: the height shows at the keeper
@@ -245,7 +273,8 @@ const Chain kChains[] = {
      0,
      0,
      0,
-     false},
+     false,
+     {EFFECTS::EFFECT_NO_BALL}},
     {"Wide",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL);
@@ -258,7 +287,8 @@ const Chain kChains[] = {
      0,
      0,
      0,
-     false},
+     false,
+     {EFFECTS::EFFECT_WIDE}},
     {"Bowled",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL);
@@ -273,7 +303,8 @@ const Chain kChains[] = {
      1,
      1,
      1,
-     false},
+     false,
+     {EFFECTS::DUCK_ANIMATION}},
     {"RunOutOnAFrontFootNoBall",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::NO_BALL);
@@ -289,7 +320,8 @@ const Chain kChains[] = {
      0,
      0,
      1,
-     true},
+     true,
+     {EFFECTS::EFFECT_FREE_HITS, EFFECTS::DUCK_ANIMATION}},
     {"NotOutANod",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL);
@@ -303,7 +335,8 @@ const Chain kChains[] = {
      1,
      1,
      0,
-     false},
+     false,
+     {}},
 };
 
 class UmpireChain : public UmpireTest, public ::testing::WithParamInterface<Chain> {};
@@ -318,6 +351,7 @@ TEST_P(UmpireChain, EndsTheDeliveryWithItsScore) {
 
     ASSERT_TRUE(t.done) << "still in " << ingameStateName(ingameState());
     EXPECT_EQ(t.decisions, chain.decisions);
+    EXPECT_EQ(t.pictures, chain.pictures);
     // The match waits in the decision until the chain hands it on: it never passes
     // through the next ball's pitch view on the way.
     EXPECT_EQ(t.states, (std::vector<S>{S::UMPIRE_DECISION, chain.endsIn}));
@@ -411,6 +445,49 @@ TEST_F(UmpireTest, WithButtonControlsTheHudStaysWhileTheUmpireSignals) {
         release(BALL_TYPE::GOOD_BALL);
         umpire().setUmpireDecisionTo(D::WIDE);
         EXPECT_EQ(match().isDisplayHud, buttons);
+    }
+}
+
+// A wicket that ends the match: on the last ball of the overs the over's end decides it
+// while the out is given (and the out then asks for the crowd again); the tenth wicket
+// mid-over decides it when the out's signal is over.
+TEST_F(UmpireTest, AWicketThatEndsTheMatchPlaysItsStingOverTheCrowd) {
+    for (const bool lastBall : {true, false}) {
+        SCOPED_TRACE(lastBall ? "last ball of the overs" : "tenth wicket");
+        if (lastBall) {
+            match().NoOfOversDone = match().TotalOversToPlay - 1;
+            match().BallsTypeList.assign(5, BALL_TYPE::GOOD_BALL);
+            match().WicketCount = 3;
+        } else {
+            match().NoOfOversDone = 0;
+            match().BallsTypeList.clear();
+            match().WicketCount = 9;
+        }
+        match().MatchEnd = false;
+        match().playCrowdMusic();
+        auto* source = match().gameObject().getComponent<engine::AudioSource>();
+        ASSERT_NE(source, nullptr);
+        ASSERT_TRUE(source->isPlaying()) << "no crowd bed to play over";
+        const engine::AudioClipPtr crowd = source->clip;
+
+        release(BALL_TYPE::GOOD_BALL);
+        ++match().WicketCount; // as the ball books it; the chase of 50 is lost
+        striker().isOut = true;
+        umpire().setUmpireDecisionTo(D::OUT);
+        const Trace t =
+            follow([] { return GameStates::currentState == GAME_STATE::GAME_DECISION; }, 6.0f);
+        ASSERT_TRUE(t.done) << "the match did not end";
+
+        const nlohmann::json* heard = engine_->stateLog.value("sound");
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(*heard, "YOU_LOST") << "something restarted after the sting";
+        // The sting and the crowd sound together on the controller, the crowd still looping.
+        EXPECT_EQ(source->clip, crowd);
+        EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(source->soundCount(), 2u) << "the sting was cut by the crowd, or cut it";
+        GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
+        source->stop();
+        match().setCurrentInGameStateTo(S::READY_TO_PLAY);
     }
 }
 

@@ -331,8 +331,18 @@ TEST_F(GameManagerTest, EnteringAMatchMarksItsSaveSlot) {
 
 TEST_F(GameManagerTest, LoadingAMatchSavesTheSlotAndShowsTheLoadingOverlay) {
     manager().DataPrefix = "T";
+    manager().isPlayingTournament = true;
+    prefs().setInt("TisBowlingOnly", 1);
+    prefs().setInt("TisPlayerBatting", 0);
+    prefs().setInt("TisPlayerBattingSET", 1); // from an earlier match of the slot
     GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
     manager().LoadLevel("InGame");
+    // The slot is marked as the one being left and its mode keys copied to their twins.
+    EXPECT_EQ(prefs().getInt("TisShowGameSaveDataPopup"), 1);
+    EXPECT_EQ(prefs().getInt("isPlayingTournamentSET"), 1);
+    EXPECT_EQ(prefs().getInt("GroupNormal"), 1);
+    EXPECT_EQ(prefs().getInt("TisBowlingOnlySET"), 1);
+    EXPECT_EQ(prefs().getInt("TisPlayerBattingSET"), 0);
     EXPECT_TRUE(manager().isLoading);
     EXPECT_EQ(prefs().getString("DataPrefix"), "T");
     EXPECT_FALSE(prefs().hasUnsavedChanges());

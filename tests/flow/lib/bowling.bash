@@ -68,3 +68,32 @@ played() {
     heard=$(values_of sound | sort -u)
     grep -qx "$1" <<<"$heard" || fail "$1 never played (heard: $(tr '\n' ' ' <<<"$heard"))"
 }
+
+# Every free hit is called after its no-ball: between two clears of the effects overlay
+# the NO BALL picture (8) shows before the FREE HIT picture (7). Prints the no-balls
+# called, or what went wrong.
+check_no_ball_calls() {
+    python3 - "$WORK/state.jsonl" <<'PY'
+import json, sys
+pictures, calls, last = [], [], {}
+for line in open(sys.argv[1]):
+    values = json.loads(line)["values"]
+    for key, seen in (("effect", pictures), ("umpire", calls)):
+        if key in values and values[key] != last.get(key):
+            last[key] = values[key]
+            seen.append(values[key])
+chain = []
+for p in pictures + [16]:  # 16: the overlay cleared
+    if p != 16:
+        chain.append(p)
+        continue
+    if 7 in chain and 8 not in chain[: chain.index(7)]:
+        print(f"a free hit shown before its no-ball call: {chain}")
+        sys.exit(1)
+    chain = []
+if calls.count("FREE_HIT") > calls.count("NO_BALL"):
+    print(f"more free hits than no-balls called: {calls}")
+    sys.exit(1)
+print(calls.count("NO_BALL"))
+PY
+}
