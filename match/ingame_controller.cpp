@@ -405,7 +405,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 
 void InGamecontroller::UpdateState() {
     prefs().flush();
-    engine().stateLog.publish("hud", isDisplayHud ? 1 : 0); // read by the flow tests
+    engine().stateLog.publishForScene("hud", isDisplayHud ? 1 : 0); // read by the flow tests
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();
     if (isDisplayHud) {
@@ -425,11 +425,11 @@ void InGamecontroller::UpdateState() {
 
 void InGamecontroller::publishState() {
     engine::StateLog& log = engine().stateLog;
-    log.publish("ingame", ingameStateName(currentState));
-    log.publish("runs", CurrentMatchRuns);
-    log.publish("wickets", WicketCount);
-    log.publish("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
-    log.publish("target", TargetRuns);
+    log.publishForScene("ingame", ingameStateName(currentState));
+    log.publishForScene("runs", CurrentMatchRuns);
+    log.publishForScene("wickets", WicketCount);
+    log.publishForScene("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
+    log.publishForScene("target", TargetRuns);
 }
 
 // ---- The player reset.
