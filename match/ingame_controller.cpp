@@ -7,6 +7,7 @@
 #include "content/characters/kit_materials.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
+#include "match/stored_match_limits.h"
 #include "match/umpire.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
@@ -455,7 +456,8 @@ void InGamecontroller::ActivateBatsMen() {
 
 void InGamecontroller::Init() {
     isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
-    TotalOversToPlay = prefs().getInt(DataPrefix + "TotalOversToPlay");
+    TotalOversToPlay =
+        std::clamp(prefs().getInt(DataPrefix + "TotalOversToPlay"), 0, match_limits::kMostOvers);
 }
 
 void InGamecontroller::setTeamTextures() {
