@@ -296,9 +296,11 @@ std::string whyNotWritable(const fs::path& file) {
         if (writeError == EACCES) return quoted(file) + " is read-only";
         return quoted(file) + " cannot be written: " + std::strerror(writeError);
     }
-    // Saving makes -wal and -shm files next to the store.
+    // Saving makes -wal and -shm files next to the store (unless a crash left them there).
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    if (access(folder.c_str(), W_OK) != 0) {
+    const bool companionsThere =
+        fs::exists(companion(file, "-wal"), error) && fs::exists(companion(file, "-shm"), error);
+    if (!companionsThere && access(folder.c_str(), W_OK) != 0) {
         const int folderError = errno;
         if (folderError == EROFS)
             return "the folder " + quoted(folder) + " is on a read-only file system";
