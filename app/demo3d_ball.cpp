@@ -21,17 +21,17 @@ class DemoBallReporter : public engine::Component {
   public:
     void onTriggerEnter(engine::Collider& other) override {
         if (other.gameObject().name != "Gate") return;
-        engine().stateLog.publish("gate", "entered");
-        engine().stateLog.publish("gate enters", ++enters_);
+        engine().stateLog.publishForScene("gate", "entered");
+        engine().stateLog.publishForScene("gate enters", ++enters_);
     }
     void onTriggerExit(engine::Collider& other) override {
         if (other.gameObject().name != "Gate") return;
-        engine().stateLog.publish("gate", "exited");
-        engine().stateLog.publish("gate exits", ++exits_);
+        engine().stateLog.publishForScene("gate", "exited");
+        engine().stateLog.publishForScene("gate exits", ++exits_);
     }
     void onCollisionEnter(const engine::Collision& hit) override {
         if (hit.gameObject && hit.gameObject->compareTag("Ground"))
-            engine().stateLog.publish("bounces", ++bounces_);
+            engine().stateLog.publishForScene("bounces", ++bounces_);
     }
 
   private:

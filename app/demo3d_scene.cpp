@@ -194,7 +194,7 @@ void buildDemo3dScene(World& world) {
     draw(place(world, "Ball", kBallStart), mesh(shapes::sphere(0.2f, 16, 10), "ball"), ballLook);
     // Thrown at the batsman: bounces on the pitch and flies through the gate.
     attachDemo3dPhysics(world);
-    world.engine().stateLog.publish("scene", "demo3d");
+    world.engine().stateLog.publishForScene("scene", "demo3d");
 }
 
 } // namespace app

@@ -51,7 +51,7 @@ class DemoScreen : public engine::Component {
         countStyle_.normal.textColor = glm::vec4(1.0f, 0.86f, 0.3f, 1.0f);
 
         updateCountText();
-        engine().stateLog.publish("presses", presses_);
+        engine().stateLog.publishForScene("presses", presses_);
     }
 
     void onGUI() override {
@@ -74,7 +74,7 @@ class DemoScreen : public engine::Component {
         if (gui.button(button, "", buttonStyle_)) {
             ++presses_;
             updateCountText();
-            e.stateLog.publish("presses", presses_);
+            e.stateLog.publishForScene("presses", presses_);
         }
         // The caption carries a soft shadow so it reads on a light face as well as a dark one.
         shadowed(gui, {button.x, button.y - 4.0f, button.width, button.height}, "PRESS ME",
@@ -104,7 +104,7 @@ class DemoScreen : public engine::Component {
 void buildDemoScene(engine::World& world) {
     engine::GameObject& screen = world.createObject("DemoScreen");
     screen.addComponent<DemoScreen>();
-    world.engine().stateLog.publish("scene", "demo");
+    world.engine().stateLog.publishForScene("scene", "demo");
 }
 
 } // namespace app

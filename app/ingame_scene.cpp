@@ -150,7 +150,7 @@ void buildMatchScene(World& world, bool funMode) {
     // A pose with no view is shown square-on, where the bat's line reads best.
     if (view.empty() && !options.poseClip.empty()) view = "ShotAccuracyCamera";
     if (!view.empty()) applyView(world, view);
-    engine.stateLog.publish("scene", funMode ? "FunGame" : "InGame");
+    engine.stateLog.publishForScene("scene", funMode ? "FunGame" : "InGame");
 }
 
 } // namespace

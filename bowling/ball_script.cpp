@@ -297,5 +297,5 @@ void BallScript::LobTrajectory(engine::Transform& object, const engine::Transfor
 }
 
 void BallScript::publishPhase(const char* phase) {
-    engine().stateLog.publish("ball", phase);
+    engine().stateLog.publishForScene("ball", phase);
 }

@@ -193,7 +193,7 @@ int BowlerScript::runUpClipIndex() const {
 
 void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
     currentState = state;
-    engine().stateLog.publish("bowler", stateName(state));
+    engine().stateLog.publishForScene("bowler", stateName(state));
     InGamecontroller* match = InGamecontroller::SharedInstance();
     GameManager* manager = GameManager::SharedInstance();
     BatsmanScript* batsman = BatsmanScript::SharedInstance();

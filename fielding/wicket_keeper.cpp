@@ -234,7 +234,7 @@ engine::Animation* WicketKeeper::animation() {
 
 void WicketKeeper::setCurrentStateTo(WICKET_KEEPER_STATES state) {
     currentState = state;
-    engine().stateLog.publish("keeper", wicketKeeperStateName(state));
+    engine().stateLog.publishForScene("keeper", wicketKeeperStateName(state));
     enterState(state);
     playStateClip(state);
 }

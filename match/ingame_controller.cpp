@@ -7,6 +7,7 @@
 #include "content/characters/kit_materials.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
+#include "match/stored_match_limits.h"
 #include "match/umpire.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
@@ -405,7 +406,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 
 void InGamecontroller::UpdateState() {
     prefs().flush();
-    engine().stateLog.publish("hud", isDisplayHud ? 1 : 0); // read by the flow tests
+    engine().stateLog.publishForScene("hud", isDisplayHud ? 1 : 0); // read by the flow tests
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();
     if (isDisplayHud) {
@@ -425,11 +426,11 @@ void InGamecontroller::UpdateState() {
 
 void InGamecontroller::publishState() {
     engine::StateLog& log = engine().stateLog;
-    log.publish("ingame", ingameStateName(currentState));
-    log.publish("runs", CurrentMatchRuns);
-    log.publish("wickets", WicketCount);
-    log.publish("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
-    log.publish("target", TargetRuns);
+    log.publishForScene("ingame", ingameStateName(currentState));
+    log.publishForScene("runs", CurrentMatchRuns);
+    log.publishForScene("wickets", WicketCount);
+    log.publishForScene("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
+    log.publishForScene("target", TargetRuns);
 }
 
 // ---- The player reset.
@@ -455,7 +456,8 @@ void InGamecontroller::ActivateBatsMen() {
 
 void InGamecontroller::Init() {
     isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
-    TotalOversToPlay = prefs().getInt(DataPrefix + "TotalOversToPlay");
+    TotalOversToPlay =
+        std::clamp(prefs().getInt(DataPrefix + "TotalOversToPlay"), 0, match_limits::kMostOvers);
 }
 
 void InGamecontroller::setTeamTextures() {

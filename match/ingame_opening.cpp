@@ -12,6 +12,7 @@
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
+#include "match/stored_match_limits.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
@@ -168,24 +170,31 @@ void startNewMatch(InGamecontroller& c, GameManager* m) {
     c.setCurrentInGameStateTo(m && m->isFunMode ? S::SET_FUN_MODE : S::SHOW_ENTIRE_GROUND_VIEW);
 }
 
+// A stored figure brought inside what a match can hold (see stored_match_limits.h).
+int storedInRange(const engine::Prefs& p, const std::string& key, int lowest, int highest) {
+    return std::clamp(p.getInt(key), lowest, highest);
+}
+
 // Everything the slot saved at the last pitch view, boundary, extra or exit.
 void restoreScore(InGamecontroller& c) {
+    using namespace match_limits;
     engine::Prefs& p = c.prefs();
     const std::string& slot = c.DataPrefix;
-    c.TotalOversToPlay = p.getInt(slot + "TotalOversToPlaySET");
-    c.TotalWicketCount = p.getInt(slot + "TotalWicketCountSET");
-    c.NoOfOversDone = p.getInt(slot + "NoOfOversDoneSET");
-    c.TotalGameExtras = p.getInt(slot + "TotalGameExtrasSET");
-    c.Byes = p.getInt(slot + "ByesSET");
-    c.LegByes = p.getInt(slot + "LegByesSET");
-    c.WicketCount = p.getInt(slot + "WicketCountSET");
+    constexpr int most = std::numeric_limits<int>::max();
+    c.TotalOversToPlay = storedInRange(p, slot + "TotalOversToPlaySET", 0, kMostOvers);
+    c.TotalWicketCount = storedInRange(p, slot + "TotalWicketCountSET", 0, most);
+    c.NoOfOversDone = storedInRange(p, slot + "NoOfOversDoneSET", 0, c.TotalOversToPlay);
+    c.TotalGameExtras = storedInRange(p, slot + "TotalGameExtrasSET", 0, kMostRuns);
+    c.Byes = storedInRange(p, slot + "ByesSET", 0, kMostRuns);
+    c.LegByes = storedInRange(p, slot + "LegByesSET", 0, kMostRuns);
+    c.WicketCount = storedInRange(p, slot + "WicketCountSET", 0, kWickets);
     c.RunRate = p.getFloat(slot + "RunRateSET");
-    c.NoOfBallsThrown = p.getInt(slot + "NoOfBallsThrownSET");
-    c.goodBallCnt = p.getInt(slot + "goodBallCnt");
-    c.OverExtras = p.getInt(slot + "OverExtrasSET");
+    c.NoOfBallsThrown = storedInRange(p, slot + "NoOfBallsThrownSET", 0, kMostDeliveriesInAnOver);
+    c.goodBallCnt = storedInRange(p, slot + "goodBallCnt", 0, 5);
+    c.OverExtras = storedInRange(p, slot + "OverExtrasSET", 0, kMostDeliveriesInAnOver);
     c.inningChange = p.getInt(slot + "inningChange") != 0;
-    c.runsRequireToWin = p.getInt(slot + "runsRequireToWin");
-    c.ballsRemaining = p.getInt(slot + "ballsRemaining");
+    c.runsRequireToWin = storedInRange(p, slot + "runsRequireToWin", -kMostRuns, kMostRuns);
+    c.ballsRemaining = storedInRange(p, slot + "ballsRemaining", 0, kMostOvers * 6);
 }
 
 void restoreMatchType(InGamecontroller& c) {
@@ -230,7 +239,7 @@ void restoreTarget(InGamecontroller& c, GameManager* m) {
     // The first innings of a bat-and-bowl match has no target yet (0): only a match that
     // chases a target and lost it gets a new one.
     const bool chasing = !c.isBattingBowling || c.inningChange;
-    const int saved = p.getInt(slot + "TargetRunsSET");
+    const int saved = storedInRange(p, slot + "TargetRunsSET", 0, match_limits::kMostRuns);
     if (saved < 1 && chasing) {
         c.TargetRuns = c.drawTarget();
         p.setInt(slot + "TargetRuns", c.TargetRuns);
@@ -238,14 +247,15 @@ void restoreTarget(InGamecontroller& c, GameManager* m) {
     } else {
         c.TargetRuns = saved;
     }
-    c.CurrentMatchRuns = p.getInt(slot + "CurrentMatchRunsSET");
+    c.CurrentMatchRuns = storedInRange(p, slot + "CurrentMatchRunsSET", 0, match_limits::kMostRuns);
 }
 
 void restoreOverSoFar(InGamecontroller& c) {
     engine::Prefs& p = c.prefs();
     const std::string& slot = c.DataPrefix;
     c.BallsTypeList.clear();
-    const int count = p.getInt(slot + "BallsTypeList.Count");
+    const int count =
+        storedInRange(p, slot + "BallsTypeList.Count", 0, match_limits::kMostDeliveriesInAnOver);
     for (int i = 0; i < count; ++i)
         c.BallsTypeList.push_back(static_cast<BALL_TYPE>(
             p.getInt(slot + "BallsTypeList.ToString()" + std::to_string(i))));
@@ -274,7 +284,7 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
     c.loadFieldingPositions();
     c.loadFielderScripts();
     if (m.isPlayingTournament)
-        c.TournamentWicketCount = p.getInt(slot + "TournamentWicketCountSET");
+        c.TournamentWicketCount = std::max(0, p.getInt(slot + "TournamentWicketCountSET"));
     m.isLoading = false;
     c.StumpsObject = findAny(c.world(), "Stumps_Batsman(Clone)");
     c.WicketSequenceList.clear();
@@ -286,10 +296,11 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
 
     if (m.isFunMode) {
         forceFunModeControls(m);
-        c.no_FunBallsPlayed = p.getInt("no_FunBallsPlayedSET");
+        c.no_FunBallsPlayed = storedInRange(p, "no_FunBallsPlayedSET", 0, match_limits::kMostRuns);
         if (batsman) batsman->isBatsManOut = p.getInt(slot + "isBatsManOutSET") != 0;
-        c.no_oldFunBallPlayed = p.getInt("no_oldFunBallPlayedSET");
-        c.no_oldMatchRuns = p.getInt("no_oldMatchRunsSET");
+        c.no_oldFunBallPlayed =
+            storedInRange(p, "no_oldFunBallPlayedSET", 0, match_limits::kMostRuns);
+        c.no_oldMatchRuns = storedInRange(p, "no_oldMatchRunsSET", 0, match_limits::kMostRuns);
     } else {
         applyMatchOptions(m);
     }
@@ -582,8 +593,9 @@ int InGamecontroller::drawTarget() {
     const int difficulty = std::clamp(prefs().getInt("DifficultyIndex"), 0, 2);
     const auto& rates = kTargetRates[static_cast<std::size_t>(difficulty)];
     const float perOver = engine().random.range(rates[0], rates[1] + 1.0f);
-    return static_cast<int>(perOver *
-                            static_cast<float>(prefs().getInt(DataPrefix + "TotalOversToPlay")));
+    const int overs =
+        std::clamp(prefs().getInt(DataPrefix + "TotalOversToPlay"), 0, match_limits::kMostOvers);
+    return static_cast<int>(perOver * static_cast<float>(overs));
 }
 
 void InGamecontroller::enterTargetScreen() {

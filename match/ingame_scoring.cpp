@@ -7,6 +7,7 @@
 #include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "presentation/effects.h"
 #include "presentation/my_sound.h"
@@ -305,14 +306,16 @@ void InGamecontroller::updateTournamentWicketCount() {
     GameManager* gm = manager();
     if (!gm || !gm->isPlayingTournament || isPlayerBatting) return;
     engine::Prefs& store = prefs();
-    store.setInt("TournamentWicketCount", store.getInt("TournamentWicketCount") + 1);
+    store.setInt("TournamentWicketCount",
+                 engine::saturatingAdd(std::max(0, store.getInt("TournamentWicketCount")), 1));
     TournamentWicketCount = store.getInt("TournamentWicketCount");
 }
 
 void InGamecontroller::updateTotalWicketCount() {
     if (isPlayerBatting) return;
     engine::Prefs& store = prefs();
-    store.setInt("TotalWicketCount", store.getInt("TotalWicketCount") + 1);
+    store.setInt("TotalWicketCount",
+                 engine::saturatingAdd(std::max(0, store.getInt("TotalWicketCount")), 1));
     TotalWicketCount = store.getInt("TotalWicketCount");
 }
 

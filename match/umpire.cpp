@@ -391,7 +391,7 @@ bool Umpire::signalling() const {
 }
 
 void Umpire::publishDecision() {
-    engine().stateLog.publish("umpire", umpireDecisionName(currentDecision));
+    engine().stateLog.publishForScene("umpire", umpireDecisionName(currentDecision));
 }
 
 // ---- Completions.

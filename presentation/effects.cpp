@@ -83,7 +83,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
         InGamecontroller* c = InGamecontroller::SharedInstance();
         if (c && isFunMode(c) && isRunCountEffect(currentEffect)) startRoutine(endRunCountEffect());
     }
-    engine().stateLog.publish("effect", static_cast<int>(currentEffect));
+    engine().stateLog.publishForScene("effect", static_cast<int>(currentEffect));
 }
 
 engine::Routine Effects::endRunCountEffect() {

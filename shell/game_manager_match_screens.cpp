@@ -4,6 +4,7 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
@@ -349,11 +350,12 @@ void GameManager::ScoreBoard() {
 
 void GameManager::GetTotalRuns() {
     if (isBattingOnly)
-        Total_Runs += CurrentMatchRuns;
+        Total_Runs = engine::saturatingAdd(Total_Runs, CurrentMatchRuns);
     else if (isBattingBowling)
         // The player's own innings: the chase when he batted second, else the first
         // innings, which the target is one more than.
-        Total_Runs += isPlayerBatting ? CurrentMatchRuns : TargetRuns - 1;
+        Total_Runs = engine::saturatingAdd(
+            Total_Runs, isPlayerBatting ? CurrentMatchRuns : engine::saturatingAdd(TargetRuns, -1));
     prefs().setInt("Total_Runs", Total_Runs);
     if (Total_Runs > kStarRuns) ++StarCount;
 }
@@ -361,7 +363,7 @@ void GameManager::GetTotalRuns() {
 void GameManager::GetTotal_Runs_InGame() {
     engine::Prefs& store = prefs();
     if (DataPrefix == "H" && store.getInt("isFunModeSET") == 1) {
-        Total_Runs += store.getInt("FunModeCurrentMatchRunsSET");
+        Total_Runs = engine::saturatingAdd(Total_Runs, store.getInt("FunModeCurrentMatchRunsSET"));
     } else {
         isBowlingOnly = store.getInt(DataPrefix + "isBowlingOnlySET") == 1;
         isBattingOnly = store.getInt(DataPrefix + "isBattingOnlySET") == 1;
@@ -370,14 +372,15 @@ void GameManager::GetTotal_Runs_InGame() {
             isBattingBowling && store.getInt(DataPrefix + "isPlayerBattingSET") == 1;
         if (playerBatting) store.setInt(DataPrefix + "isPlayerBatting", 1);
         if (isBattingOnly || playerBatting)
-            Total_Runs += store.getInt(DataPrefix + "CurrentMatchRunsSET");
+            Total_Runs =
+                engine::saturatingAdd(Total_Runs, store.getInt(DataPrefix + "CurrentMatchRunsSET"));
     }
     store.setInt("Total_Runs", Total_Runs);
 }
 
 void GameManager::updateTotalcoinsEarned(int coins) {
     engine::Prefs& store = prefs();
-    TotalCoinsEarned = store.getInt("TotalCoinsEarned") + coins;
+    TotalCoinsEarned = engine::saturatingAdd(std::max(0, store.getInt("TotalCoinsEarned")), coins);
     store.setInt("TotalCoinsEarned", TotalCoinsEarned);
     if (InGamecontroller* match = InGamecontroller::SharedInstance())
         match->CurrentCoinsEarned = coins;

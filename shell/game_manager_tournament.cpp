@@ -4,6 +4,7 @@
 // quitting the game.
 #include "framework/game_states.h"
 #include "platform/app/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "shell/game_manager.h"
@@ -110,12 +111,13 @@ void GameManager::setGroupTablePoints() {
 }
 
 void GameManager::updateTournamentWinCount() {
-    playerTournamentWinCount = prefs().getInt("playerTournamentWinCount") + 1;
+    playerTournamentWinCount = engine::saturatingAdd(prefs().getInt("playerTournamentWinCount"), 1);
     prefs().setInt("playerTournamentWinCount", playerTournamentWinCount);
 }
 
 void GameManager::updateTournamentRoundIndex() {
-    playerTournamentRoundIndex = prefs().getInt("playerTournamentRoundIndex") + 1;
+    playerTournamentRoundIndex =
+        engine::saturatingAdd(prefs().getInt("playerTournamentRoundIndex"), 1);
     prefs().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
 }
 

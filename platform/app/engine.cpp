@@ -49,7 +49,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world(*this) {
 Engine::~Engine() {
     // Objects go first: their destructors still reach the systems and the GUI.
     world.destroyAll();
-    if (prefs_ && !prefs_->flush()) log::error("settings could not be saved on exit");
+    if (prefs_ && !prefs_->flush(Prefs::Retry::Now))
+        log::error("settings could not be saved on exit");
     routines.clear();
     timedCalls.clear();
     systems_.clear();

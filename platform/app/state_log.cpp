@@ -23,8 +23,21 @@ void StateLog::publish(const std::string& key, nlohmann::json value) {
     changed_ = true;
 }
 
+void StateLog::publishForScene(const std::string& key, nlohmann::json value) {
+    sceneKeys_.insert(key);
+    publish(key, std::move(value));
+}
+
 void StateLog::remove(const std::string& key) {
+    sceneKeys_.erase(key);
     if (values_.erase(key)) changed_ = true;
+}
+
+void StateLog::endScene() {
+    for (const std::string& key : sceneKeys_) {
+        if (values_.erase(key)) changed_ = true;
+    }
+    sceneKeys_.clear();
 }
 
 const nlohmann::json* StateLog::value(const std::string& key) const {

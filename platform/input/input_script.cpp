@@ -4,30 +4,58 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 namespace {
 
-bool parseDouble(const std::string& word, double& out) {
+// Coordinates may leave the 960 x 640 canvas (a drag off its edge), but not by this much;
+// a swipe longer than this would hold back every later line, quit included.
+constexpr double largestCoordinate = 100000.0;
+constexpr double longestSwipeSeconds = 3600.0;
+// Words from the script are quoted in error lines cut to this many bytes.
+constexpr std::size_t quotedWordLength = 40;
+
+bool parseNumber(const std::string& word, double& out) {
     if (word.empty()) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && out >= 0.0 && out < 1e9;
+    return end == word.c_str() + word.size() && std::isfinite(out);
+}
+
+bool parseDouble(const std::string& word, double& out) {
+    return parseNumber(word, out) && out >= 0.0 && out < 1e9;
 }
 
 bool parseFloats(std::istringstream& in, float* out, int count) {
     for (int i = 0; i < count; ++i) {
         std::string word;
         double v = 0.0;
-        if (!(in >> word)) return false;
-        char* end = nullptr;
-        v = std::strtod(word.c_str(), &end);
-        if (end != word.c_str() + word.size()) return false;
+        if (!(in >> word) || !parseNumber(word, v) || std::fabs(v) > largestCoordinate)
+            return false;
         out[i] = static_cast<float>(v);
     }
     return true;
+}
+
+// "word" for an error line: bytes outside printable ASCII as \xNN, cut to a sane length.
+std::string quotedWord(const std::string& word) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text = "\"";
+    for (std::size_t i = 0; i < word.size() && i < quotedWordLength; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 0xF];
+        }
+    }
+    if (word.size() > quotedWordLength) text += "...";
+    return text + "\"";
 }
 
 } // namespace
@@ -39,7 +67,10 @@ glm::vec2 canvasToPixels(glm::vec2 canvas, int screenWidth, int screenHeight) {
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
     InputScript script;
-    std::istringstream lines(text);
+    // A byte-order mark some editors put at the start is not part of the first line.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size())
+                                                             : text);
     std::string raw;
     int number = 0;
     while (std::getline(lines, raw)) {
@@ -58,24 +89,26 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             std::int64_t frame = 0;
             auto [ptr, ec] = std::from_chars(when.data() + 1, when.data() + when.size(), frame);
             if (ec != std::errc() || ptr != when.data() + when.size() || frame < 0)
-                return fail("bad frame number \"" + when + "\"");
+                return fail("bad frame number " + quotedWord(when));
             e.byFrame = true;
             e.frame = frame;
         } else if (!parseDouble(when, e.seconds)) {
-            return fail("bad time \"" + when + "\" (seconds, or f<frame>)");
+            return fail("bad time " + quotedWord(when) + " (seconds, or f<frame>)");
         }
         if (!(in >> verb)) return fail("missing event after the time");
         float v[5] = {};
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
-            if (!parseFloats(in, v, 2)) return fail(verb + " needs X Y");
+            if (!parseFloats(in, v, 2)) return fail(verb + " needs X Y (finite numbers)");
             e.kind = verb == "tap"    ? ScriptEvent::Kind::Tap
                      : verb == "down" ? ScriptEvent::Kind::Down
                      : verb == "move" ? ScriptEvent::Kind::Move
                                       : ScriptEvent::Kind::Up;
             e.from = e.to = {v[0], v[1]};
         } else if (verb == "swipe") {
-            if (!parseFloats(in, v, 5)) return fail("swipe needs X1 Y1 X2 Y2 DURATION");
-            if (v[4] < 0.0f) return fail("swipe duration must not be negative");
+            if (!parseFloats(in, v, 5))
+                return fail("swipe needs X1 Y1 X2 Y2 DURATION (finite numbers)");
+            if (v[4] < 0.0f || v[4] > longestSwipeSeconds)
+                return fail("swipe duration must be 0 to 3600 seconds");
             e.kind = ScriptEvent::Kind::Swipe;
             e.from = {v[0], v[1]};
             e.to = {v[2], v[3]};
@@ -88,10 +121,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             if (!(in >> e.file)) return fail("screenshot needs a file name");
             e.kind = ScriptEvent::Kind::Screenshot;
         } else {
-            return fail("unknown event \"" + verb + "\"");
+            return fail("unknown event " + quotedWord(verb));
         }
         std::string extra;
-        if (in >> extra) return fail("unexpected \"" + extra + "\" after " + verb);
+        if (in >> extra) return fail("unexpected " + quotedWord(extra) + " after " + verb);
         script.events_.push_back(std::move(e));
     }
     // Events run in time order; equal times keep their written order.
@@ -106,13 +139,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
                                              std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    // A folder opens as a stream on Linux and reads as nothing: an empty script, not an error.
+    std::error_code ignored;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(file, ignored)) in.open(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     auto script = parse(text.str(), error);
     if (!script) error = file.string() + ": " + error;
     return script;

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/settings_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -20,6 +21,12 @@ bool sameValue(const Value& a, const Value& b) {
     return a == b;
 }
 
+// A frame waits this long for another program's lock; the last save before closing longer.
+constexpr int frameBusyWaitMs = 5;
+constexpr int finalBusyWaitMs = 250;
+constexpr std::chrono::seconds firstRetryDelay{1};
+constexpr std::chrono::seconds longestRetryDelay{60};
+
 template <class T> const T* lookup(const prefs_detail::ValueMap& values, std::string_view key) {
     auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
@@ -35,7 +42,16 @@ Prefs::~Prefs() = default;
 Prefs Prefs::open(const std::filesystem::path& dataDir) {
     Prefs prefs(dataDir / "settings.db");
     prefs.diskLoaded_ = false;
-    prefs.connect();
+    std::string problem;
+    if (!prefs.connect(problem)) {
+        // Said once here; saves retry quietly on the back-off until one works.
+        log::warn("settings: ", problem, "; playing on with settings in memory");
+        prefs.failedSaves_ = 1;
+        prefs.retryDelay_ = firstRetryDelay;
+        prefs.nextTry_ = prefs.clock_() + firstRetryDelay;
+    } else if (!problem.empty()) {
+        log::warn("settings: ", problem);
+    }
     return prefs;
 }
 
@@ -45,10 +61,10 @@ Prefs Prefs::inMemory() {
     return prefs;
 }
 
-bool Prefs::connect() {
+bool Prefs::connect(std::string& problem) {
     if (file_.empty()) return database_ != nullptr;
     prefs_detail::OpenedStore opened = prefs_detail::SettingsFile::open(file_);
-    if (!opened.problem.empty()) log::warn("settings: ", opened.problem);
+    problem = std::move(opened.problem);
 
     if (opened.values && !diskLoaded_) {
         // Disk is the truth for every key not changed in memory since; after deleteAll()
@@ -75,21 +91,52 @@ bool Prefs::connect() {
     return database_ != nullptr;
 }
 
-bool Prefs::flush() {
+bool Prefs::flush(Retry retry) {
     if (pending_.empty()) return true;
-    if (!database_ && !connect()) return false;
+    if (failedSaves_ > 0 && retry == Retry::WhenDue && clock_() < nextTry_) return false;
 
-    std::string error;
-    if (!database_->commit(pending_, values_, error)) {
-        log::warn("settings: could not save ", pending_.keys.size(), " changed setting(s) to ",
-                  prefs_detail::singleLine(file_.string() + ": " + error),
-                  "; will retry on the next save");
-        // Reopen next time: a file that was read-only or full may be fine by then.
-        if (!file_.empty()) database_.reset();
+    std::string cause;
+    using prefs_detail::CommitResult;
+    CommitResult result = CommitResult::Failed;
+    if (!database_) {
+        std::string note;
+        if (connect(note)) {
+            if (!note.empty()) log::warn("settings: ", note); // moved aside, rows left out
+        } else {
+            cause = std::move(note);
+        }
+    }
+    if (database_) {
+        const int wait = retry == Retry::Now ? finalBusyWaitMs : frameBusyWaitMs;
+        result = database_->commit(pending_, values_, wait, cause);
+        // Reopen next time: a file that was read-only or full may be fine by then. A held
+        // lock says nothing about the file, so that connection is kept.
+        if (result == CommitResult::Failed && !file_.empty()) database_.reset();
+    }
+    if (result != CommitResult::Saved) {
+        noteFailedSave(cause);
         return false;
     }
+    if (failedSaves_ > 0) {
+        log::info("settings: saved to ", prefs_detail::singleLine(file_.string()), " again after ",
+                  failedSaves_, " failed attempt(s)");
+    }
+    failedSaves_ = 0;
     pending_ = {};
     return true;
+}
+
+void Prefs::noteFailedSave(const std::string& cause) {
+    if (failedSaves_++ == 0) {
+        log::warn("settings: could not save ", pending_.keys.size(), " changed setting(s) to ",
+                  prefs_detail::singleLine(file_.string() + ": " + cause),
+                  "; playing on with them in memory and retrying every few seconds");
+        retryDelay_ = firstRetryDelay;
+    } else {
+        retryDelay_ =
+            std::min<std::chrono::steady_clock::duration>(retryDelay_ * 2, longestRetryDelay);
+    }
+    nextTry_ = clock_() + retryDelay_;
 }
 
 std::int32_t Prefs::getInt(std::string_view key, std::int32_t defaultValue) const {

@@ -3,11 +3,17 @@
 #include "platform/prefs/corrupt_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace engine::prefs_detail {
 namespace fs = std::filesystem;
@@ -18,9 +24,19 @@ constexpr const char* createTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL "
     "CHECK (type IN ('int','float','string')), value)";
 
-// A held lock from another process (say sqlite3 open on the file) is waited out briefly;
-// the store runs on the main thread, so never for long.
+// A held lock from another process (say sqlite3 open on the file) is waited out briefly
+// while the store is opened; the store runs on the main thread, so never for long.
 constexpr int busyTimeoutMs = 100;
+
+// Keys quoted in a log line are cut to this many bytes: a damaged row may hold megabytes.
+constexpr std::size_t quotedKeyLength = 60;
+
+// 'text' for a log line: control characters blanked, cut to a sane length.
+std::string quotedText(std::string_view text) {
+    std::string shown(text.substr(0, quotedKeyLength));
+    if (text.size() > quotedKeyLength) shown += "...";
+    return "'" + singleLine(std::move(shown)) + "'";
+}
 
 enum class Verdict { Valid, Empty, Corrupt, Unreadable };
 
@@ -28,6 +44,10 @@ struct Inspection {
     Verdict verdict = Verdict::Unreadable;
     ValueMap values;
     std::string reason;
+    // Rows of a valid table whose value does not fit their type: left out of `values`.
+    int droppedRows = 0;
+    std::vector<std::string> droppedKeys; // the text ones; a non-text key has none to name
+    std::string firstDropped;             // why the first of them was dropped
 };
 
 bool isCorruption(int code) {
@@ -67,8 +87,12 @@ bool readRow(const Statement& rows, ValueMap& values, std::string& reason) {
             return true;
         }
     } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        values.insert_or_assign(std::move(key), static_cast<float>(rows.columnDouble(2)));
-        return true;
+        // Every saved float fits a float; a larger finite number was written by hand.
+        const double number = rows.columnDouble(2);
+        if (std::isinf(number) || std::fabs(number) <= std::numeric_limits<float>::max()) {
+            values.insert_or_assign(std::move(key), static_cast<float>(number));
+            return true;
+        }
     } else if (type == "float" && storage == SQLITE_NULL) {
         // SQLite stores a NaN REAL as NULL, so that is how a saved NaN comes back.
         values.insert_or_assign(std::move(key), std::numeric_limits<float>::quiet_NaN());
@@ -77,7 +101,8 @@ bool readRow(const Statement& rows, ValueMap& values, std::string& reason) {
         values.insert_or_assign(std::move(key), rows.columnText(2));
         return true;
     }
-    reason = "row '" + key + "' has type '" + type + "' and a value that does not fit it";
+    reason = "row " + quotedText(key) + " has type " + quotedText(type) +
+             " and a value that does not fit it";
     return false;
 }
 
@@ -135,7 +160,11 @@ Inspection inspect(sqlite3* db) {
     if (!rows) return failed(db);
     int step;
     while ((step = rows.step()) == SQLITE_ROW) {
-        if (!readRow(rows, result.values, result.reason)) return corrupt(result.reason);
+        std::string why;
+        if (readRow(rows, result.values, why)) continue;
+        // One bad row costs that row only, never the player's other settings.
+        if (result.droppedRows++ == 0) result.firstDropped = std::move(why);
+        if (rows.columnType(0) == SQLITE_TEXT) result.droppedKeys.push_back(rows.columnText(0));
     }
     if (step != SQLITE_DONE) return failed(db);
     result.verdict = Verdict::Valid;
@@ -216,6 +245,103 @@ fs::path companion(const fs::path& file, const char* suffix) {
     return result;
 }
 
+const char* kindOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe (FIFO)";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    if (S_ISCHR(info.st_mode)) return "a character device";
+    if (S_ISBLK(info.st_mode)) return "a block device";
+    return "not a regular file";
+}
+
+// Why `path` (the store or one of its companions) must not be opened at all, or "" when it
+// is absent or a regular file (perhaps behind a symbolic link). SQLite would block for
+// ever reading a named pipe, and would write into a device or through a dangling link.
+std::string notARegularFile(const fs::path& path) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) {
+        if (errno == ENOENT) return {};
+        return quoted(path) + " cannot be examined: " + std::strerror(errno);
+    }
+    if (S_ISREG(link.st_mode)) return {};
+    struct stat target {};
+    if (S_ISLNK(link.st_mode)) {
+        if (stat(path.c_str(), &target) != 0) {
+            return quoted(path) + " is a symbolic link that leads nowhere usable (" +
+                   std::strerror(errno) + ")";
+        }
+        if (S_ISREG(target.st_mode)) return {};
+        return quoted(path) + " is a symbolic link to " + kindOf(target) + ", not a settings file";
+    }
+    return quoted(path) + " is " + kindOf(link) + ", not a settings file";
+}
+
+std::string refusedStore(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (std::string why = notARegularFile(companion(file, suffix)); !why.empty()) return why;
+    }
+    return {};
+}
+
+// What stops a save to an existing `file`, in the words the player needs to fix it, or ""
+// if nothing obvious does (SQLite then says what went wrong).
+std::string whyNotWritable(const fs::path& file) {
+    std::error_code error;
+    if (fs::exists(file, error) && access(file.c_str(), W_OK) != 0) {
+        const int writeError = errno;
+        if (writeError == EROFS) return quoted(file) + " is on a read-only file system";
+        if (access(file.c_str(), R_OK) != 0) {
+            return "permission denied: " + quoted(file) + " can be neither read nor written";
+        }
+        if (writeError == EACCES) return quoted(file) + " is read-only";
+        return quoted(file) + " cannot be written: " + std::strerror(writeError);
+    }
+    // Saving makes -wal and -shm files next to the store (unless a crash left them there).
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const bool companionsThere =
+        fs::exists(companion(file, "-wal"), error) && fs::exists(companion(file, "-shm"), error);
+    if (!companionsThere && access(folder.c_str(), W_OK) != 0) {
+        const int folderError = errno;
+        if (folderError == EROFS)
+            return "the folder " + quoted(folder) + " is on a read-only file system";
+        return "the folder " + quoted(folder) + " cannot be written: " + std::strerror(folderError);
+    }
+    return {};
+}
+
+// A non-empty file that does not start as every SQLite database does. SQLite itself takes
+// a file shorter than its header for an empty database and would write over it.
+bool lacksSqliteHeader(const fs::path& file) {
+    static constexpr char header[] = "SQLite format 3"; // and its terminating zero byte
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || size == 0) return false;
+    std::ifstream in(file, std::ios::binary);
+    char start[sizeof header] = {};
+    in.read(start, sizeof start);
+    return !in || std::memcmp(start, header, sizeof header) != 0;
+}
+
+// Rows dropped on reading are deleted too, so they are reported once and not on every start.
+void deleteDroppedRows(sqlite3* db, const Inspection& inspection) {
+    if (inspection.droppedRows == 0) return;
+    Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
+    if (!execute(db, "BEGIN IMMEDIATE")) return;
+    bool ok = static_cast<bool>(remove);
+    for (const std::string& key : inspection.droppedKeys) {
+        ok = ok && remove.bindText(1, key) && remove.run();
+    }
+    if (inspection.droppedRows > static_cast<int>(inspection.droppedKeys.size())) {
+        ok = ok && execute(db, "DELETE FROM prefs WHERE typeof(key) != 'text'");
+    }
+    execute(db, ok ? "COMMIT" : "ROLLBACK");
+}
+
+std::string droppedRowsReport(const fs::path& file, const Inspection& inspection) {
+    return "left out " + std::to_string(inspection.droppedRows) + " unusable row(s) of " +
+           quoted(file) + " (" + inspection.firstDropped + ")";
+}
+
 // Reads a store that cannot be written without creating anything next to it. An immutable
 // open needs no -shm file, but it does not see commits still in a -wal file (left by a
 // crash), so such a snapshot is marked incomplete.
@@ -226,15 +352,13 @@ void readSnapshot(const fs::path& file, OpenedStore& result) {
         result.values = valuesIfAbsent(file);
         return;
     }
+    if (snapshot.inspection.droppedRows > 0) {
+        result.problem += "; " + droppedRowsReport(file, snapshot.inspection);
+    }
     result.values = std::move(snapshot.inspection.values);
     std::error_code error;
     std::uintmax_t walSize = fs::file_size(companion(file, "-wal"), error);
     result.complete = error || walSize == 0;
-}
-
-bool existsButReadOnly(const fs::path& file) {
-    std::error_code error;
-    return fs::exists(file, error) && access(file.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -272,25 +396,41 @@ bool SettingsFile::prepareStatements() {
 
 OpenedStore SettingsFile::open(const fs::path& file) {
     OpenedStore result;
+    const fs::path folder = file.parent_path();
     std::error_code dirError;
-    fs::create_directories(file.parent_path(), dirError);
+    if (!folder.empty() && fs::exists(folder, dirError) && !fs::is_directory(folder, dirError)) {
+        result.problem = singleLine("the settings folder " + quoted(folder) + " is not a folder");
+        return result;
+    }
+    fs::create_directories(folder, dirError);
     if (dirError) {
         result.values = valuesIfAbsent(file);
-        result.problem = singleLine("cannot create the settings folder " +
-                                    quoted(file.parent_path()) + ": " + dirError.message());
+        result.problem = singleLine("cannot create the settings folder " + quoted(folder) + ": " +
+                                    dirError.message());
+        return result;
+    }
+
+    // Checked before SQLite opens anything: opening a named pipe blocks until a writer comes.
+    if (std::string refused = refusedStore(file); !refused.empty()) {
+        result.problem = singleLine(refused + "; remove it so settings can be saved");
         return result;
     }
 
     // A read-write open of a read-only file would create -wal/-shm files with the same
     // read-only bits, and they would go on blocking saves after the file itself is fixed.
-    if (existsButReadOnly(file)) {
-        result.problem =
-            singleLine("cannot save settings to " + quoted(file) + ": the file is read-only");
+    if (std::string why = whyNotWritable(file); !why.empty()) {
+        result.problem = "cannot save settings: " + why;
         readSnapshot(file, result);
+        result.problem = singleLine(std::move(result.problem));
         return result;
     }
 
-    Attempt attempt = openAndInspect(file, true);
+    Attempt attempt;
+    if (lacksSqliteHeader(file)) {
+        attempt.inspection = corrupt("it does not start with an SQLite header");
+    } else {
+        attempt = openAndInspect(file, true);
+    }
     std::string movedTo;
     if (attempt.inspection.verdict == Verdict::Corrupt) {
         std::string reason = attempt.inspection.reason;
@@ -310,11 +450,14 @@ OpenedStore SettingsFile::open(const fs::path& file) {
     }
 
     Verdict verdict = attempt.inspection.verdict;
+    std::string dropped;
+    if (attempt.inspection.droppedRows > 0) dropped = droppedRowsReport(file, attempt.inspection);
     if (verdict == Verdict::Valid || verdict == Verdict::Empty) {
         result.values = std::move(attempt.inspection.values);
-        std::string error = "the file is read-only";
+        std::string error = quoted(file) + " is read-only";
         if (sqlite3_db_readonly(attempt.db.get(), "main") == 0) {
             result.fresh = result.fresh || verdict == Verdict::Empty;
+            deleteDroppedRows(attempt.db.get(), attempt.inspection);
             result.file = finishOpening(attempt, error);
         }
         if (!result.file) {
@@ -328,8 +471,9 @@ OpenedStore SettingsFile::open(const fs::path& file) {
         attempt.db.reset();
         readSnapshot(file, result);
     }
-    if (!movedTo.empty()) {
-        result.problem = result.problem.empty() ? movedTo : movedTo + "; " + result.problem;
+    for (const std::string* note : {&dropped, &movedTo}) {
+        if (note->empty()) continue;
+        result.problem = result.problem.empty() ? *note : *note + "; " + result.problem;
     }
     result.problem = singleLine(std::move(result.problem));
     return result;
@@ -362,9 +506,10 @@ bool SettingsFile::upsert(const std::string& key, const Value& value) {
     return bound && upsert_.run();
 }
 
-bool SettingsFile::commit(const PendingChanges& changes, const ValueMap& values,
-                          std::string& error) {
+CommitResult SettingsFile::commit(const PendingChanges& changes, const ValueMap& values,
+                                  int busyWaitMs, std::string& error) {
     sqlite3* db = db_.get();
+    sqlite3_busy_timeout(db, busyWaitMs);
     bool ok = begin_.run();
     if (ok && changes.clearAll) ok = removeAll_.run();
     for (auto key = changes.keys.begin(); ok && key != changes.keys.end(); ++key) {
@@ -373,11 +518,15 @@ bool SettingsFile::commit(const PendingChanges& changes, const ValueMap& values,
                                    : upsert(*key, found->second);
     }
     if (ok) ok = commit_.run();
-    if (ok) return true;
+    if (ok) return CommitResult::Saved;
 
+    const int code = sqlite3_extended_errcode(db) & 0xFF;
     error = describeError(db);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        error = "another program holds the file's lock (" + error + ")";
+    }
     if (sqlite3_get_autocommit(db) == 0) rollback_.run();
-    return false;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? CommitResult::Busy : CommitResult::Failed;
 }
 
 } // namespace engine::prefs_detail

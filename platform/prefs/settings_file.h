@@ -31,10 +31,18 @@ struct OpenedStore {
     std::string problem;
 };
 
+enum class CommitResult : int {
+    Saved = 0,
+    Busy = 1,   // another connection holds the write lock; the file itself is fine
+    Failed = 2, // anything else: read-only, full, a trigger said no...
+};
+
 class SettingsFile {
   public:
-    // Opens `file`, creating it and its directory if needed. A file that is not a valid
-    // store is moved aside (see corrupt_store.h) and a fresh one takes its place.
+    // Opens `file`, creating it and its directory if needed. A file SQLite cannot read as a
+    // store is moved aside (see corrupt_store.h) and a fresh one takes its place; a row
+    // whose value does not fit its type is left out (and deleted) on its own. Anything
+    // but a regular file in its place is refused without being opened.
     static OpenedStore open(const std::filesystem::path& file);
     // A private in-memory database with the same table, for tests and tools.
     static std::unique_ptr<SettingsFile> openInMemory();
@@ -46,9 +54,10 @@ class SettingsFile {
     explicit SettingsFile(DatabaseHandle db);
     ~SettingsFile();
 
-    // Writes every pending change in one transaction. On failure nothing is written and
-    // `error` says why.
-    bool commit(const PendingChanges& changes, const ValueMap& values, std::string& error);
+    // Writes every pending change in one transaction, waiting at most `busyWaitMs` for a
+    // lock another program holds. On failure nothing is written and `error` says why.
+    CommitResult commit(const PendingChanges& changes, const ValueMap& values, int busyWaitMs,
+                        std::string& error);
 
   private:
     bool prepareStatements();

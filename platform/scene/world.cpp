@@ -181,6 +181,7 @@ void World::loadSceneNow(const std::string& requested) {
     for (GameObject* root : roots())
         if (!root->persistent()) destroy(*root);
     removeDestroyed();
+    engine_.stateLog.endScene(); // the ended scene's score and actors are no longer on show
     sceneName_ = name;
     it->second(*this);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -387,6 +389,49 @@ TEST_F(MatchOpening, ASavedMatchResumesWithItsScoreOverPlayersAndGround) {
     EXPECT_EQ(stadiumCount(), 1);
     EXPECT_EQ(stadiumName(), "SWALEC") << "the saved ground, not the last one chosen";
     EXPECT_EQ(sky(), engine::SkyKind::StarryNight);
+}
+
+// A damaged slot: every figure is read back inside what a match can hold, so overs x 6 and
+// the chase sums cannot overflow and a huge ball list does not stall the resume.
+TEST_F(MatchOpening, ADamagedSavedMatchIsReadBackInsideWhatAMatchCanHold) {
+    loadMatch(batOnlyFiveOvers());
+    match().SaveIngameMatchPrefs();
+    manager().SaveInGameData();
+    engine_->world.loadScene("MainMenu"); // the match saves its slot as it goes
+    frames(2);
+    ASSERT_EQ(controller(), nullptr);
+    {
+        engine::Prefs& p = prefs();
+        p.setInt("QTotalOversToPlaySET", INT_MAX);
+        p.setInt("QTotalOversToPlay", INT_MAX);
+        p.setInt("QNoOfOversDoneSET", INT_MIN);
+        p.setInt("QWicketCountSET", 99);
+        p.setInt("QgoodBallCnt", -7);
+        p.setInt("QCurrentMatchRunsSET", INT_MAX);
+        p.setInt("QTargetRunsSET", INT_MAX);
+        p.setInt("QrunsRequireToWin", INT_MIN);
+        p.setInt("QballsRemaining", INT_MAX);
+        p.setInt("QTotalWicketCountSET", -3);
+        p.setInt("QBallsTypeList.Count", 10000000);
+    }
+    manager().IngameFlag = true;
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    manager().LoadLevel("InGame");
+    const auto start = std::chrono::steady_clock::now();
+    frames(10); // the HUD works out the balls left on every pass
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    const InGamecontroller& r = match();
+    EXPECT_EQ(r.TotalOversToPlay, 3000);
+    EXPECT_GE(r.NoOfOversDone, 0);
+    EXPECT_LE(r.NoOfOversDone, 1) << "the restored list holds at most one over's good balls";
+    EXPECT_EQ(r.WicketCount, 10);
+    EXPECT_GE(r.goodBallCnt, 0);
+    EXPECT_LE(r.goodBallCnt, 5);
+    EXPECT_GE(r.TotalWicketCount, 0);
+    EXPECT_LE(r.CurrentMatchRuns, 1000000);
+    EXPECT_LE(r.TargetRuns, 1000000);
+    EXPECT_GE(r.ballsRemaining, 0);
+    EXPECT_LE(r.BallsTypeList.size(), 1000u);
 }
 
 // Where a resumed match lands: a striker out when it was left (on either side) waits for

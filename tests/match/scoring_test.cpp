@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 static void PrintTo(GAME_STATE state, std::ostream* os) {
@@ -623,6 +624,36 @@ TEST_F(ScoringTest, WicketsCountForThePlayerOnlyWhenHeBowls) {
     manager().isPlayingTournament = false; // a quick match leaves the tournament's count
     match().updateTournamentWicketCount();
     EXPECT_EQ(prefs().getInt("TournamentWicketCount"), 6);
+}
+
+// A damaged store may hand back a lifetime total at the int limit, or below zero: a wicket
+// or a reward stops at the limit and a total never goes negative.
+TEST_F(ScoringTest, LifetimeTotalsStopAtTheLimitAndNeverGoNegative) {
+    struct Case {
+        int stored;
+        int wickets; // both wicket totals after one more
+        int coins;   // after 175 more
+    };
+    const Case cases[] = {
+        {INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX - 100, INT_MAX - 99, INT_MAX},
+        {-5, 1, 175},
+    };
+    manager().isPlayingTournament = true;
+    match().isPlayerBatting = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (const char* key : {"TotalWicketCount", "TournamentWicketCount", "TotalCoinsEarned"})
+            prefs().setInt(key, c.stored);
+        match().updateTotalWicketCount();
+        match().updateTournamentWicketCount();
+        manager().updateTotalcoinsEarned(175);
+        EXPECT_EQ(prefs().getInt("TotalWicketCount"), c.wickets);
+        EXPECT_EQ(prefs().getInt("TournamentWicketCount"), c.wickets);
+        EXPECT_EQ(match().TotalWicketCount, c.wickets);
+        EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), c.coins);
+        EXPECT_EQ(manager().TotalCoinsEarned, c.coins);
+    }
 }
 
 // ---- In the real match scene.

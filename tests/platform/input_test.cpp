@@ -142,6 +142,18 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
         {"1 screenshot\n", "line 1: screenshot needs a file name"},
         {"1 quit now\n", "line 1: unexpected \"now\""},
         {"-1 back\n", "line 1: bad time"},
+        // Numbers that are not numbers, or absurd ones: an endless swipe would hold back
+        // every later line, quit included.
+        {"inf back\n", "line 1: bad time"},
+        {"nan back\n", "line 1: bad time"},
+        {"1 tap inf 320\n", "line 1: tap needs X Y"},
+        {"1 move 480 nan\n", "line 1: move needs X Y"},
+        {"1 down 1e39 320\n", "line 1: down needs X Y"},
+        {"1 swipe 0 0 1 1 inf\n2 quit\n", "line 1: swipe needs"},
+        {"1 swipe 0 0 1 1 1e39\n", "line 1: swipe needs"},
+        {"1 swipe 0 0 1 1 5000\n", "line 1: swipe duration"},
+        // Hostile words are quoted escaped and cut short.
+        {"1 \x1b[2J\x07\n", "line 1: unknown event \"\\x1b[2J\\x07\""},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -149,9 +161,27 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << " gave: " << error;
     }
     std::string error;
-    auto ok = InputScript::parse("f10 down 1 2 # press\n0.25 move 3 4\n1 up 3 4\n2 quit\n", error);
+    EXPECT_FALSE(InputScript::parse("1 " + std::string(100000, 'x') + "\n", error));
+    EXPECT_LT(error.size(), 100u) << error.substr(0, 200);
+
+    // A byte-order mark before the first line is skipped; one anywhere else is not.
+    auto ok = InputScript::parse("\xEF\xBB\xBF"
+                                 "f10 down 1 2 # press\n0.25 move 3 4\n1 up 3 4\n2 quit\n",
+                                 error);
     ASSERT_TRUE(ok) << error;
     EXPECT_EQ(ok->events().size(), 4u);
+    EXPECT_FALSE(InputScript::parse("1 quit\n\xEF\xBB\xBF"
+                                    "2 quit\n",
+                                    error));
+}
+
+TEST(InputScript, AFolderOrAMissingFileCannotBeRead) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    for (const std::filesystem::path& file : {folder, folder / "no-such-script-here.txt"}) {
+        std::string error;
+        EXPECT_FALSE(InputScript::load(file, error)) << file;
+        EXPECT_EQ(error, "cannot read " + file.string());
+    }
 }
 
 } // namespace

@@ -296,7 +296,9 @@ TEST_F(PrefsTest, CleanFlushDoesNotWrite) {
 
     sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(locker);
-    EXPECT_TRUE(prefs.flush());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(prefs.flush(Prefs::Retry::Now));
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Prefs::open(dir_).getInt("volume"), 6);
 }
 
@@ -374,26 +376,9 @@ const DamageCase damageCases[] = {
      [](const fs::path& f) {
          runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value, note)");
      }},
-    {"RowWithUnknownType",
-     [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES('ok','int',1), ('sound','bool',1)");
-     }},
-    {"IntRowHoldingText",
-     [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES('overs','int','twenty')");
-     }},
-    {"IntRowOutOfRange",
-     [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES('overs','int',4294967296)");
-     }},
-    {"RowWithNullKey",
-     [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
-                   "INSERT INTO prefs VALUES(NULL,'int',1)");
-     }},
+    // SQLite takes a file shorter than its header for an empty database and writes over it.
+    {"OneByte", [](const fs::path& f) { writeFile(f, "x"); }},
+    {"HeaderOnly", [](const fs::path& f) { writeFile(f, std::string("SQLite format 3\0", 16)); }},
 };
 
 class PrefsDamagedFileTest : public PrefsTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -442,6 +427,44 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideAndAFreshStoreWorks) {
 INSTANTIATE_TEST_SUITE_P(Prefs, PrefsDamagedFileTest, ::testing::ValuesIn(damageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A hand edit or an old tool left rows the game cannot use. They cost only themselves:
+// the rest of the player's progress stays, they are reported once, and no file is moved.
+TEST_F(PrefsTest, UnusableRowsAreLeftOutAloneAndReportedOnce) {
+    const std::string longKey(5000, 'k');
+    runSql(dbFile(),
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);"
+           "INSERT INTO prefs VALUES('TotalCoinsEarned','int',5400), ('team','string','Kestrels'),"
+           "('volume','float',0.5),"
+           "('sound','bool',1), ('overs','int','twenty'), ('big','int',4294967296),"
+           "(NULL,'int',1), ('huge','float',1e39), ('" +
+               longKey + "','int',x'00')");
+
+    testing::internal::CaptureStderr();
+    {
+        Prefs prefs = Prefs::open(dir_);
+        EXPECT_EQ(prefs.getInt("TotalCoinsEarned"), 5400);
+        EXPECT_EQ(prefs.getString("team"), "Kestrels");
+        EXPECT_EQ(prefs.getFloat("volume"), 0.5f);
+        for (const char* dropped : {"sound", "overs", "big", "huge"}) {
+            EXPECT_FALSE(prefs.hasKey(dropped)) << dropped;
+        }
+        EXPECT_FALSE(prefs.hasKey(longKey));
+        prefs.setInt("overs", 20); // the game's own value takes the dropped row's place
+        ASSERT_TRUE(prefs.flush());
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(log), 1) << log;
+    EXPECT_NE(log.find("left out 6 unusable row(s)"), std::string::npos) << log;
+    EXPECT_LT(log.size(), 400u) << "a hostile key is quoted in full: " << log.substr(0, 400);
+    EXPECT_TRUE(filesStartingWith(dir_, "settings.db.corrupt-").empty());
+
+    testing::internal::CaptureStderr();
+    Prefs reopened = Prefs::open(dir_);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported again";
+    EXPECT_EQ(reopened.getInt("TotalCoinsEarned"), 5400);
+    EXPECT_EQ(reopened.getInt("overs"), 20);
+}
+
 TEST_F(PrefsTest, EmptyFileIsTreatedAsANewStore) {
     writeFile(dbFile(), "");
     testing::internal::CaptureStderr();
@@ -477,28 +500,6 @@ TEST_F(PrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
 }
 
 // ---- saving that fails ------------------------------------------------------------------
-
-TEST_F(PrefsTest, UnusableFolderKeepsChangesUntilItCanSave) {
-    const fs::path blocked = dir_ / "data";
-    writeFile(blocked, "a file where the data folder should be");
-
-    testing::internal::CaptureStderr();
-    Prefs prefs = Prefs::open(blocked);
-    EXPECT_EQ(countLines(testing::internal::GetCapturedStderr()), 1);
-
-    prefs.setInt("overs", 20);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        testing::internal::CaptureStderr();
-        EXPECT_FALSE(prefs.flush());
-        EXPECT_EQ(countLines(testing::internal::GetCapturedStderr()), 1);
-        EXPECT_EQ(prefs.getInt("overs"), 20);
-        EXPECT_TRUE(prefs.hasUnsavedChanges());
-    }
-
-    fs::remove(blocked);
-    EXPECT_TRUE(prefs.flush());
-    EXPECT_EQ(Prefs::open(blocked).getInt("overs"), 20);
-}
 
 // Collects failed checks inside a forked child, which cannot report to gtest directly.
 struct ChildChecks {
@@ -593,7 +594,8 @@ TEST_P(PrefsReadOnlyTest, FlushFailsKeepsChangesAndSucceedsOnceWritable) {
 
             chmod(dir.c_str(), 0755);
             chmod(file.c_str(), 0644);
-            check.expect(prefs.flush(), "flush failed after the store became writable");
+            check.expect(prefs.flush(Prefs::Retry::Now),
+                         "flush failed after the store became writable");
         }
         Prefs reopened = Prefs::open(dir);
         check.expect(reopened.getInt("volume") == 7, "volume not on disk");
@@ -608,6 +610,213 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsReadOnlyTest,
                          ::testing::Values(LockCase{"Folder", true, false},
                                            LockCase{"File", false, true},
                                            LockCase{"FolderAndFile", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A clock the test moves by hand, one 60 Hz frame at a time.
+// Starts at the real clock's now: a store opened before the clock is swapped in has its
+// first retry timed on the real clock.
+struct FakeClock {
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    void advance(double seconds) {
+        now += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(seconds));
+    }
+    Prefs::Clock clock() {
+        return [this] { return now; };
+    }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Another program (a sqlite3 shell, say) holds the write lock for minutes. Every frame
+// calls flush(); frames must keep their pace, the player is told once, and saving resumes
+// on its own: retries 1, 2, 4 ... seconds apart, never more than a minute.
+TEST_F(PrefsTest, HeldLockBacksOffWarnsOnceAndSaysWhenSavingWorksAgain) {
+    Prefs prefs = Prefs::open(dir_);
+    FakeClock clock;
+    prefs.setClock(clock.clock());
+    prefs.setInt("frame", -1);
+    ASSERT_TRUE(prefs.flush());
+
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open(dbFile().c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // Failed tries at 0, 1, 3, 7, 15, 31, 63, 123, 183 s (each on the first frame after it
+    // is due, so a little later); the next is due just after 243 s.
+    const int frames = 242 * 60;
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        prefs.setInt("frame", frame);
+        EXPECT_FALSE(prefs.flush()) << "frame " << frame;
+        clock.advance(1.0 / 60.0);
+    }
+    const double wall = secondsSince(start);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_LT(wall, 2.0) << "frames waited on the lock";
+    EXPECT_EQ(countLines(log), 1) << log;
+    EXPECT_NE(log.find("lock"), std::string::npos) << log;
+    EXPECT_EQ(prefs.getInt("frame"), frames - 1);
+
+    sqlite3_exec(locker, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(locker);
+    testing::internal::CaptureStderr();
+    clock.advance(242.9 - frames / 60.0);
+    EXPECT_FALSE(prefs.flush()) << "retried before the back-off ran out";
+    clock.advance(0.5);
+    EXPECT_TRUE(prefs.flush());
+    const std::string recovered = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(recovered), 1) << recovered;
+    EXPECT_NE(recovered.find("again"), std::string::npos) << recovered;
+    EXPECT_EQ(Prefs::open(dir_).getInt("frame"), frames - 1);
+}
+
+struct UnwritableCase {
+    const char* name;
+    // Makes the trouble in `dir` and returns the data folder to open.
+    std::function<fs::path(const fs::path& dir)> make;
+    const char* cause; // words the warning must contain
+    // Takes the trouble away again; null where the test cannot.
+    std::function<void(const fs::path& dir)> repair;
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+fs::path storeWithOneValue(const fs::path& dir) {
+    Prefs prefs = Prefs::open(dir);
+    prefs.setInt("kept", 1);
+    if (!prefs.flush()) throw std::runtime_error("could not make the store");
+    return dir;
+}
+
+const UnwritableCase unwritableCases[] = {
+    {"ReadOnlyFile",
+     [](const fs::path& d) {
+         storeWithOneValue(d);
+         chmod((d / "settings.db").c_str(), 0444);
+         return d;
+     },
+     "is read-only", [](const fs::path& d) { chmod((d / "settings.db").c_str(), 0644); }},
+    {"NoPermissionAtAll",
+     [](const fs::path& d) {
+         storeWithOneValue(d);
+         chmod((d / "settings.db").c_str(), 0);
+         return d;
+     },
+     "permission denied", [](const fs::path& d) { chmod((d / "settings.db").c_str(), 0644); }},
+    {"ReadOnlyFolder",
+     [](const fs::path& d) {
+         storeWithOneValue(d);
+         chmod(d.c_str(), 0555);
+         return d;
+     },
+     "cannot be written", [](const fs::path& d) { chmod(d.c_str(), 0755); }},
+    {"DataFolderIsAFile",
+     [](const fs::path& d) {
+         writeFile(d / "data", "a file where the data folder should be");
+         return d / "data";
+     },
+     "is not a folder", [](const fs::path& d) { fs::remove(d / "data"); }},
+    {"DevNullAsDataFolder", [](const fs::path&) { return fs::path("/dev/null"); },
+     "is not a folder", nullptr},
+    {"StoreIsAFolder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "settings.db");
+         return d;
+     },
+     "is a folder", [](const fs::path& d) { fs::remove(d / "settings.db"); }},
+    {"StoreIsALinkToDevNull",
+     [](const fs::path& d) {
+         fs::create_symlink("/dev/null", d / "settings.db");
+         return d;
+     },
+     "symbolic link to a character device",
+     [](const fs::path& d) { fs::remove(d / "settings.db"); }},
+    {"StoreIsADanglingLink",
+     [](const fs::path& d) {
+         fs::create_symlink(d / "nowhere" / "settings.db", d / "settings.db");
+         return d;
+     },
+     "leads nowhere", [](const fs::path& d) { fs::remove(d / "settings.db"); }},
+    // Opening a named pipe blocks until someone writes to it: the game must not wait.
+    {"StoreIsANamedPipe",
+     [](const fs::path& d) {
+         mkfifo((d / "settings.db").c_str(), 0644);
+         return d;
+     },
+     "named pipe", [](const fs::path& d) { fs::remove(d / "settings.db"); }},
+    {"WalIsANamedPipe",
+     [](const fs::path& d) {
+         storeWithOneValue(d);
+         mkfifo((d / "settings.db-wal").c_str(), 0644);
+         return d;
+     },
+     "named pipe", [](const fs::path& d) { fs::remove(d / "settings.db-wal"); }},
+    {"TriggerRejectsWrites",
+     [](const fs::path& d) {
+         storeWithOneValue(d);
+         runSql(d / "settings.db", "CREATE TRIGGER no_saves BEFORE INSERT ON prefs BEGIN "
+                                   "SELECT RAISE(ABORT, 'saving is switched off'); END");
+         return d;
+     },
+     "saving is switched off",
+     [](const fs::path& d) { runSql(d / "settings.db", "DROP TRIGGER no_saves"); }},
+};
+
+class PrefsUnwritableTest : public PrefsTest,
+                            public ::testing::WithParamInterface<UnwritableCase> {};
+
+// Five seconds of frames against a store that cannot take a save: the game plays on from
+// memory, says what is wrong once (in words that fit the fault), does not reopen the file
+// every frame, and saves as soon as a retry finds the trouble gone.
+TEST_P(PrefsUnwritableTest, PlaysOnFromMemoryBacksOffAndNamesTheCause) {
+    const UnwritableCase c = GetParam();
+    if (geteuid() == 0) ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+    const fs::path dir = dir_;
+    std::string report = runInChild([&](ChildChecks& check) {
+        if (!becomeUnprivileged(dir)) {
+            check.failures = "SKIP cannot drop root privileges";
+            return;
+        }
+        const fs::path dataDir = c.make(dir);
+        FakeClock clock;
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        Prefs prefs = Prefs::open(dataDir);
+        prefs.setClock(clock.clock());
+        bool anySaved = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            prefs.setInt("frame", frame);
+            anySaved = prefs.flush() || anySaved;
+            clock.advance(1.0 / 60.0);
+        }
+        const double wall = secondsSince(start);
+        const std::string log = testing::internal::GetCapturedStderr();
+        check.expect(!anySaved, "a save reported success");
+        check.expect(countLines(log) == 1, "expected one warning, got: " + log);
+        check.expect(log.find(c.cause) != std::string::npos, "cause not named: " + log);
+        check.expect(wall < 2.0, "300 frames took " + std::to_string(wall) + " s");
+        check.expect(prefs.getInt("frame") == 299, "the value in memory was lost");
+        if (!c.repair) return;
+
+        c.repair(dir);
+        clock.advance(60.0);
+        testing::internal::CaptureStderr();
+        const bool saved = prefs.flush();
+        const std::string after = testing::internal::GetCapturedStderr();
+        check.expect(saved, "no save once the trouble was gone: " + after);
+        check.expect(Prefs::open(dataDir).getInt("frame") == 299, "value not on disk");
+    });
+    if (report.rfind("SKIP", 0) == 0) GTEST_SKIP() << report;
+    EXPECT_EQ(report, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, PrefsUnwritableTest, ::testing::ValuesIn(unwritableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A crash leaves commits in the -wal; the read-only open cannot see them, so once the file
@@ -642,7 +851,7 @@ TEST_F(PrefsTest, ReadOnlyStoreLeftByACrashCatchesUpOnceWritable) {
         check.expect(!prefs.flush(), "flush to a read-only file reported success");
 
         chmod(file.c_str(), 0644);
-        check.expect(prefs.flush(), "flush failed once writable");
+        check.expect(prefs.flush(Prefs::Retry::Now), "flush failed once writable");
         check.expect(prefs.getInt("overs") == 20, "committed value from the -wal not picked up");
         check.expect(prefs.getInt("volume") == 9, "newer in-memory value was overwritten");
         Prefs reopened = Prefs::open(dir);
@@ -676,7 +885,7 @@ TEST_F(PrefsTest, FullDiskFlushFailsKeepsChangesAndRetries) {
                      "values lost after failed flush");
 
         setrlimit(RLIMIT_FSIZE, &limit);
-        check.expect(prefs.flush(), "flush failed once there was room");
+        check.expect(prefs.flush(Prefs::Retry::Now), "flush failed once there was room");
         Prefs reopened = Prefs::open(dir);
         check.expect(reopened.getString("replay") == big, "big value not on disk");
         check.expect(reopened.getInt("small") == 2, "small value not on disk");
