@@ -272,9 +272,9 @@ void GuiOps::finishRepaint(Gui& g) {
         g.lastRepaint_[i] = im.records[im.sorted[i]].cmd;
 
     g.lastDrawCalls_ = 0;
-    const std::uint64_t fingerprint = pictureFingerprint(im);
     // A frame the engine does not draw submits nothing; the records stay for a late draw.
     const bool drawing = g.engine_.hasWindow() && g.engine_.drawing();
+    const std::uint64_t fingerprint = drawing ? pictureFingerprint(im) : 0;
     g.kept_ = drawing && g.keepAllowed_ && g.drawnOnce_ && fingerprint == g.drawnFingerprint_;
     if (drawing && !g.kept_) {
         if (n > 0) drawRecords(g);
