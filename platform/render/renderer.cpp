@@ -199,6 +199,18 @@ void Renderer::render() {
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A camera that clears the whole screen paints over every camera below it: those
+    // are not drawn at all (the opening's two full-screen views, one over the other).
+    for (std::size_t i = cameras.size(); i-- > 1;) {
+        const Camera& c = *cameras[i];
+        const PixelRect r = c.pixelRect(engine_.screenWidth(), engine_.screenHeight());
+        const bool clears = c.clear == CameraClear::Sky || c.clear == CameraClear::SolidColor;
+        if (clears && r.x <= 0 && r.y <= 0 && r.x + r.width >= engine_.screenWidth() &&
+            r.y + r.height >= engine_.screenHeight()) {
+            cameras.erase(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
 
     Light* sun = nullptr;
     for (Light* l : world.findObjectsOfType<Light>())
