@@ -115,6 +115,7 @@ struct Renderer::Gpu {
     unsigned stream = 0;
     DrawList list;
     SceneRenderers scene;
+    std::vector<Camera*> cameras; // this frame's, in depth order
 
     // This frame's sun.
     glm::vec3 toSun = kDefaultToSun;
@@ -194,7 +195,8 @@ void Renderer::render() {
 
     g.scene.meshes = world.findObjectsOfType<MeshRenderer>();
     g.scene.instanced = world.findObjectsOfType<InstancedMeshRenderer>();
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = g.cameras; // kept between frames: no allocation
+    cameras.clear();
     for (Camera* c : world.findObjectsOfType<Camera>())
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
