@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.headless = cl->headless;
     config.fast = cl->fast;
+    config.drawOnlyPictures = cl->headless && !cl->drawAll;
     config.width = cl->width;
     config.height = cl->height;
     config.assetRoot = cl->assetDir;

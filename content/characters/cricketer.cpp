@@ -95,7 +95,7 @@ class FigureBuilder {
         piece(
             hips, "Pelvis Mesh", {0, 0.02f, 0}, umpire() ? "coat hem" : "pelvis",
             [hipsRegion] {
-                return inRegion(scaled(shapes::capsule(0.44f, 1.0f, 14, 4), {1.12f, 1, 0.8f}),
+                return inRegion(scaled(shapes::capsule(0.44f, 1.0f, 10, 3), {1.12f, 1, 0.8f}),
                                 hipsRegion);
             },
             kit_);
@@ -104,7 +104,7 @@ class FigureBuilder {
         piece(
             spine, "Waist Mesh", {0, 0.35f, 0}, "waist",
             [] {
-                return inRegion(scaled(shapes::capsule(0.43f, 1.0f, 14, 4), {1.12f, 1, 0.78f}),
+                return inRegion(scaled(shapes::capsule(0.43f, 1.0f, 10, 3), {1.12f, 1, 0.78f}),
                                 {0.0f, 0.5f, 0.5f, 0.78f});
             },
             kit_);
@@ -112,14 +112,14 @@ class FigureBuilder {
         piece(
             chest, "Chest Mesh", {0, 0.3f, 0}, "chest",
             [] {
-                return inRegion(scaled(shapes::capsule(0.48f, 1.15f, 16, 5), {1.18f, 1, 0.8f}),
+                return inRegion(scaled(shapes::capsule(0.48f, 1.15f, 12, 3), {1.18f, 1, 0.8f}),
                                 {0.0f, 0.7f, 0.5f, 1.0f});
             },
             kit_);
 
         Transform& neck = bone(chest, rig::kNeck, rig::kNeckAt);
         skinPiece(neck, "Neck Mesh", {0, 0.1f, 0}, "neck",
-                  [] { return shapes::capsule(0.15f, 0.5f, 10, 3); });
+                  [] { return shapes::capsule(0.15f, 0.5f, 8, 2); });
         head(bone(neck, rig::kHead, rig::kHeadAt));
 
         arm(chest, rig::kShoulderL, rig::kUpperArmL, rig::kForearmL, rig::kHandL, rig::kShoulderLAt,
@@ -133,7 +133,7 @@ class FigureBuilder {
 
     void head(Transform& head) {
         skinPiece(head, "Face Mesh", {0, 0.3f, 0.02f}, "face", [] {
-            return scaled(shapes::sphere(0.33f, 16, 12), {0.92f, 1.08f, 1.0f});
+            return scaled(shapes::sphere(0.33f, 12, 9), {0.92f, 1.08f, 1.0f});
         });
         skinPiece(head, "Nose Mesh", {0, 0.26f, 0.33f}, "nose", [] {
             return shapes::box({0.08f, 0.13f, 0.09f});
@@ -141,13 +141,13 @@ class FigureBuilder {
         for (float x : {-0.115f, 0.115f})
             piece(
                 head, "Eye Mesh", {x, 0.34f, 0.3f}, "eye",
-                [] { return shapes::sphere(0.045f, 8, 6); }, hair_)
+                [] { return shapes::sphere(0.045f, 6, 4); }, hair_)
                 .castShadows = false;
         piece(
             head, "Hair Mesh", {0, 0.32f, -0.02f}, "hair",
             [] {
                 // Over the crown and down the back, clear of the forehead.
-                return figure::clipped(shapes::sphere(0.35f, 16, 12), [](const glm::vec3& p) {
+                return figure::clipped(shapes::sphere(0.35f, 12, 9), [](const glm::vec3& p) {
                     return p.y > 0.1f - (p.z < 0 ? -p.z * 0.6f : 0.0f);
                 });
             },
@@ -169,7 +169,7 @@ class FigureBuilder {
                 // The rim rides over the brow at the front, down to the
                 // nape at the back.
                 MeshData dome = figure::clipped(
-                    scaled(shapes::sphere(r, 18, 12), {1.0f, 0.92f, 1.08f}),
+                    scaled(shapes::sphere(r, 14, 9), {1.0f, 0.92f, 1.08f}),
                     [](const glm::vec3& p) { return p.y > -0.1f + 0.18f * p.z / r; });
                 MeshData out = inRegion(std::move(dome), kits::kHelmet);
                 out.append(inRegion(shapes::box({0.5f, 0.04f, 0.2f}), kits::kHelmet),
@@ -185,7 +185,7 @@ class FigureBuilder {
             head, std::string(rig::kCap), {0, 0.33f, 0}, "cap",
             [] {
                 constexpr float r = 0.36f;
-                MeshData crown = figure::clipped(shapes::sphere(r, 16, 12), [](const glm::vec3& p) {
+                MeshData crown = figure::clipped(shapes::sphere(r, 12, 9), [](const glm::vec3& p) {
                     return p.y > 0.02f + 0.06f * p.z / r;
                 });
                 MeshData out = inRegion(std::move(crown), kits::kCap);
@@ -203,10 +203,10 @@ class FigureBuilder {
             head, std::string(rig::kHat), {0, 0.36f, 0}, "umpire hat",
             [] {
                 MeshData crown =
-                    figure::clipped(scaled(shapes::sphere(0.37f, 16, 12), {1, 0.9f, 1}),
+                    figure::clipped(scaled(shapes::sphere(0.37f, 12, 9), {1, 0.9f, 1}),
                                     [](const glm::vec3& p) { return p.y > -0.02f; });
                 MeshData out = inRegion(std::move(crown), kits::kCap);
-                out.append(inRegion(shapes::cylinder(0.62f, 0.03f, 24), kits::kCollar),
+                out.append(inRegion(shapes::cylinder(0.62f, 0.03f, 16), kits::kCollar),
                            glm::translate(glm::mat4(1.0f), {0, 0.0f, 0}));
                 return out;
             },
@@ -221,25 +221,25 @@ class FigureBuilder {
         piece(
             upper, "Shoulder Mesh", {0, -0.02f, 0}, "deltoid",
             [] {
-                return inRegion(shapes::sphere(0.19f, 12, 8), {0.5f, 0.9f, 0.75f, 1.0f});
+                return inRegion(shapes::sphere(0.19f, 8, 6), {0.5f, 0.9f, 0.75f, 1.0f});
             },
             kit_);
         piece(
             upper, "UpperArm Mesh", {0, -0.42f, 0}, "upper arm",
-            [] { return inRegion(shapes::capsule(0.17f, 1.0f, 12, 3), kits::kSleeve); }, kit_);
+            [] { return inRegion(shapes::capsule(0.17f, 1.0f, 8, 2), kits::kSleeve); }, kit_);
 
         Transform& forearm = bone(upper, forearmName, rig::kForearmAt);
         if (umpire())
             piece(
                 forearm, "Forearm Mesh", {0, -0.4f, 0}, "long sleeve",
-                [] { return inRegion(shapes::capsule(0.145f, 0.9f, 12, 3), kits::kCuff); }, kit_);
+                [] { return inRegion(shapes::capsule(0.145f, 0.9f, 8, 2), kits::kCuff); }, kit_);
         else
             skinPiece(forearm, "Forearm Mesh", {0, -0.4f, 0}, "forearm",
-                      [] { return shapes::capsule(0.135f, 0.9f, 12, 3); });
+                      [] { return shapes::capsule(0.135f, 0.9f, 8, 2); });
 
         Transform& hand = bone(forearm, handName, rig::kHandAt);
         skinPiece(hand, "Hand Mesh", {0, -0.17f, 0}, "hand", [] {
-            return scaled(shapes::sphere(0.15f, 10, 8), {0.75f, 1.3f, 0.95f});
+            return scaled(shapes::sphere(0.15f, 8, 6), {0.75f, 1.3f, 0.95f});
         });
         if (wearsPads(role_)) {
             const bool keeper = role_ == CricketerRole::Keeper;
@@ -250,7 +250,7 @@ class FigureBuilder {
                     const float r = keeper ? 0.25f : 0.19f;
                     const glm::vec3 s =
                         keeper ? glm::vec3(1.1f, 1, 1.3f) : glm::vec3(0.9f, 1, 1.1f);
-                    return inRegion(scaled(shapes::capsule(r, keeper ? 0.64f : 0.52f, 12, 3), s),
+                    return inRegion(scaled(shapes::capsule(r, keeper ? 0.64f : 0.52f, 8, 2), s),
                                     kits::kGlove);
                 },
                 props_);
@@ -277,18 +277,18 @@ class FigureBuilder {
         Transform& thigh = bone(hips, thighName, thighAt);
         piece(
             thigh, "Thigh Mesh", {0, -0.6f, 0}, "thigh",
-            [] { return inRegion(shapes::capsule(0.25f, 1.45f, 12, 3), kits::kTrousers); }, kit_);
+            [] { return inRegion(shapes::capsule(0.25f, 1.45f, 8, 2), kits::kTrousers); }, kit_);
         Transform& shin = bone(thigh, shinName, rig::kShinAt);
         piece(
             shin, "Shin Mesh", {0, -0.58f, 0}, "shin",
-            [] { return inRegion(shapes::capsule(0.19f, 1.35f, 12, 3), kits::kTrousers); }, kit_);
+            [] { return inRegion(shapes::capsule(0.19f, 1.35f, 8, 2), kits::kTrousers); }, kit_);
         if (wearsPads(role_)) {
             const bool keeper = role_ == CricketerRole::Keeper;
             piece(
                 shin, std::string(padName), {0, -0.5f, 0.07f}, keeper ? "keeper pad" : "pad",
                 [keeper] {
                     return inRegion(scaled(shapes::capsule(keeper ? 0.23f : 0.25f,
-                                                           keeper ? 1.45f : 1.62f, 14, 3),
+                                                           keeper ? 1.45f : 1.62f, 10, 2),
                                            {1.2f, 1, 0.85f}),
                                     kits::kPad);
                 },

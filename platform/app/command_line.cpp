@@ -23,6 +23,9 @@ bool parseSize(const std::string& text, int& w, int& h) {
 const char* commandLineHelp() {
     return "usage: boundary [options]\n"
            "  --headless         no window: offscreen video, silent audio, fixed 1/60 s frames\n"
+           "                     (frames are simulated without drawing, except the ones a\n"
+           "                     picture is taken of)\n"
+           "  --draw-all         headless: draw every frame anyway\n"
            "  --seed N           seed of the one random generator (same seed, same game)\n"
            "  --data-dir DIR     where the settings store lives\n"
            "                     (default $XDG_DATA_HOME/boundary or ~/.local/share/boundary)\n"
@@ -61,6 +64,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             cl.headless = true;
         else if (arg == "--fast")
             cl.fast = true;
+        else if (arg == "--draw-all")
+            cl.drawAll = true;
         else if (arg == "--help" || arg == "-h")
             cl.help = true;
         else if (arg == "--autoplay")

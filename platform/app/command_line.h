@@ -10,6 +10,7 @@ namespace engine {
 struct CommandLine {
     bool headless = false;
     bool fast = false;
+    bool drawAll = false; // headless: draw every frame, not only the ones a picture is taken of
     bool help = false;
     bool autoplay = false;
     std::optional<std::uint64_t> seed;

@@ -184,11 +184,8 @@ void Engine::frame(double realElapsed) {
         s->animate(time.deltaTime, time.unscaledDeltaTime);
     world.runLateUpdate();
 
-    if (window_) {
-        glViewport(0, 0, screenWidth_, screenHeight_);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    drawing_ = window_ && (!config_.drawOnlyPictures || pictureDue());
+    if (drawing_) clearScreen();
     for (auto& s : systems_)
         s->render();
     gui_->allowKeepingPicture(mayKeepPicture());
@@ -199,6 +196,17 @@ void Engine::frame(double realElapsed) {
     for (auto& s : systems_)
         s->endFrame();
     world.endFrame();
+}
+
+bool Engine::pictureDue() const {
+    const bool exitShotDue = (finalFrame_ || quitRequested_) && !exitScreenshot_.empty();
+    return !pendingScreenshots_.empty() || exitShotDue;
+}
+
+void Engine::clearScreen() {
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 bool Engine::mayKeepPicture() {
@@ -219,6 +227,17 @@ void Engine::present() {
     if (!window_) {
         pendingScreenshots_.clear();
         return;
+    }
+    if (!drawing_) {
+        // A picture asked for after the frame chose not to draw (the game quit from a
+        // button, a screenshot requested by the GUI): draw the frame now, the 3D as it
+        // stands and the GUI as its repaint pass recorded it.
+        if (!pictureDue()) return;
+        drawing_ = true;
+        clearScreen();
+        for (auto& s : systems_)
+            s->render();
+        gui_->drawLastRepaint();
     }
     if (gui_->lastRepaintKept()) return; // the same picture is already on screen
     for (const auto& path : pendingScreenshots_)

@@ -52,6 +52,11 @@ struct EngineConfig {
     // menu costs next to nothing. Unset: on in a real window, off headless, where tests
     // read the back buffer after any frame.
     std::optional<bool> keepUnchangedFrames;
+    // Simulation without drawing: only a frame whose picture is taken (a requested
+    // screenshot, the exit screenshot) goes to GL; every other frame still runs input, the
+    // GUI passes, physics, animation and audio, but submits nothing. Off: every frame is
+    // drawn, as tests that read the back buffer after any frame expect.
+    bool drawOnlyPictures = false;
 };
 
 class Engine {
@@ -78,6 +83,8 @@ class Engine {
     Prefs& prefs();
     Window* window() { return window_.get(); }
     bool hasWindow() const { return window_ != nullptr; }
+    // True while this frame is drawn: the renderer and the GUI submit to GL only then.
+    bool drawing() const { return drawing_; }
 
     // Screen size in pixels (the drawable), 960 x 640 unless the window says otherwise.
     int screenWidth() const { return screenWidth_; }
@@ -119,6 +126,8 @@ class Engine {
     void fixedSteps();
     void guiPasses();
     bool mayKeepPicture();
+    bool pictureDue() const;
+    void clearScreen();
     void present();
 
     std::unique_ptr<Window> window_;
@@ -135,6 +144,7 @@ class Engine {
     bool framePresented_ = false;
     bool lastFrameDrew3D_ = true;
     bool finalFrame_ = false;
+    bool drawing_ = true;
     static Engine* current_;
 };
 

@@ -190,6 +190,12 @@ bool Window::pollEvents(Input& input) {
 
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
+    // A real window's swap hands the frame to the driver, which holds the game back when
+    // frames queue up. The offscreen driver draws into a pbuffer, whose swap does nothing:
+    // without a flush the software GL keeps queueing every frame's commands, and memory
+    // grows for as long as the run lasts. Finishing (not just flushing) also keeps a
+    // single frame's binned triangles in flight: half the memory of a flush, no slower.
+    if (headless_) glFinish();
 }
 
 bool Window::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {

@@ -133,6 +133,9 @@ class Gui {
     // lastRepaintKept() says so.
     void allowKeepingPicture(bool allow) { keepAllowed_ = allow; }
     bool lastRepaintKept() const { return kept_; }
+    // Draws what the last repaint pass recorded, for a frame that did not draw when the
+    // pass ran (a picture asked for later in the frame).
+    void drawLastRepaint();
 
     // ---- The loop's contract: every onGUI call of a frame's pass sits between these two.
     void beginPass(const GuiEvent& event);

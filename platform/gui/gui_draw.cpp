@@ -272,10 +272,12 @@ void GuiOps::finishRepaint(Gui& g) {
         g.lastRepaint_[i] = im.records[im.sorted[i]].cmd;
 
     g.lastDrawCalls_ = 0;
-    const std::uint64_t fingerprint = pictureFingerprint(im);
-    g.kept_ = g.keepAllowed_ && g.drawnOnce_ && fingerprint == g.drawnFingerprint_;
-    if (!g.kept_) {
-        if (g.engine_.hasWindow() && n > 0) drawRecords(g);
+    // A frame the engine does not draw submits nothing; the records stay for a late draw.
+    const bool drawing = g.engine_.hasWindow() && g.engine_.drawing();
+    const std::uint64_t fingerprint = drawing ? pictureFingerprint(im) : 0;
+    g.kept_ = drawing && g.keepAllowed_ && g.drawnOnce_ && fingerprint == g.drawnFingerprint_;
+    if (drawing && !g.kept_) {
+        if (n > 0) drawRecords(g);
         g.drawnFingerprint_ = fingerprint;
         g.drawnOnce_ = true;
     }
@@ -320,6 +322,13 @@ void GuiOps::planBatches(Gui& g) {
             }
         }
     }
+}
+
+void Gui::drawLastRepaint() {
+    if (!engine_.hasWindow() || impl_->recordCount == 0) return;
+    GuiOps::drawRecords(*this);
+    drawnFingerprint_ = GuiOps::pictureFingerprint(*impl_);
+    drawnOnce_ = true;
 }
 
 void GuiOps::drawRecords(Gui& g) {

@@ -78,7 +78,8 @@ struct SkyColors {
     glm::vec3 zenith, horizon, ground;
 };
 constexpr SkyColors kDaySky{{0.17f, 0.38f, 0.74f}, {0.68f, 0.8f, 0.92f}, {0.42f, 0.46f, 0.42f}};
-constexpr SkyColors kNightSky{{0.004f, 0.008f, 0.035f}, {0.05f, 0.08f, 0.17f}, {0.02f, 0.03f, 0.05f}};
+constexpr SkyColors kNightSky{
+    {0.004f, 0.008f, 0.035f}, {0.05f, 0.08f, 0.17f}, {0.02f, 0.03f, 0.05f}};
 
 // Where the sun (or the moon) sits when the scene has no light.
 const glm::vec3 kDefaultToSun = glm::normalize(glm::vec3(0.35f, 0.6f, 0.7f));
@@ -114,6 +115,7 @@ struct Renderer::Gpu {
     unsigned stream = 0;
     DrawList list;
     SceneRenderers scene;
+    std::vector<Camera*> cameras; // this frame's, in depth order
 
     // This frame's sun.
     glm::vec3 toSun = kDefaultToSun;
@@ -174,7 +176,9 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ready() const { return gpu_ && gpu_->valid(); }
+bool Renderer::ready() const {
+    return gpu_ && gpu_->valid();
+}
 
 bool Renderer::setSky(std::string_view name) {
     const std::optional<SkyKind> sky = skyFromName(name);
@@ -185,17 +189,30 @@ bool Renderer::setSky(std::string_view name) {
 void Renderer::render() {
     const auto started = std::chrono::steady_clock::now();
     stats_ = {};
-    if (!ready()) return;
+    if (!ready() || !engine_.drawing()) return;
     Gpu& g = *gpu_;
     World& world = engine_.world;
 
     g.scene.meshes = world.findObjectsOfType<MeshRenderer>();
     g.scene.instanced = world.findObjectsOfType<InstancedMeshRenderer>();
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = g.cameras; // kept between frames: no allocation
+    cameras.clear();
     for (Camera* c : world.findObjectsOfType<Camera>())
         if (c->enabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A camera that clears the whole screen paints over every camera below it: those
+    // are not drawn at all (the opening's two full-screen views, one over the other).
+    for (std::size_t i = cameras.size(); i-- > 1;) {
+        const Camera& c = *cameras[i];
+        const PixelRect r = c.pixelRect(engine_.screenWidth(), engine_.screenHeight());
+        const bool clears = c.clear == CameraClear::Sky || c.clear == CameraClear::SolidColor;
+        if (clears && r.x <= 0 && r.y <= 0 && r.x + r.width >= engine_.screenWidth() &&
+            r.y + r.height >= engine_.screenHeight()) {
+            cameras.erase(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
 
     Light* sun = nullptr;
     for (Light* l : world.findObjectsOfType<Light>())
@@ -214,7 +231,8 @@ void Renderer::render() {
         g.shadowMatrix = g.shadowMap.textureMatrix();
         g.shadowNormalOffset = 1.5f * g.shadowMap.texelSize();
         g.list.build(g.scene, Frustum(g.shadowMap.lightViewProjection()),
-                     settings_.shadowCenter + g.toSun * 1000.0f, 0xffffffffu, DrawList::Pass::Shadow);
+                     settings_.shadowCenter + g.toSun * 1000.0f, 0xffffffffu,
+                     DrawList::Pass::Shadow);
         g.shadowMap.beginPass();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -226,7 +244,8 @@ void Renderer::render() {
         glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
                            &g.shadowMap.lightViewProjection()[0][0]);
         g.uploadStream(0, g.list.instanceStream());
-        for (const DrawBatch& b : g.list.opaque()) g.draw(b, g.depth.model, stats_);
+        for (const DrawBatch& b : g.list.opaque())
+            g.draw(b, g.depth.model, stats_);
         stats_.shadowDrawCalls = stats_.drawCalls;
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -235,7 +254,8 @@ void Renderer::render() {
         g.shadowMap.prepare(16, glm::vec3(0.0f), 1.0f, kDefaultToSun);
     }
 
-    for (std::size_t i = 0; i < cameras.size(); ++i) drawCamera(*cameras[i], i + 1);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        drawCamera(*cameras[i], i + 1);
 
     // Leave GL as the GUI expects it.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -253,7 +273,8 @@ void Renderer::render() {
 
     stats_.cameras = static_cast<int>(cameras.size());
     stats_.cpuMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
 }
 
 void Renderer::drawCamera(Camera& camera, std::size_t pass) {
@@ -272,8 +293,11 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
     }
-    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClear::Nothing: break;
+    case CameraClear::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::Nothing:
+        break;
     }
 
     const glm::mat4 viewProj = camera.viewProjection();
@@ -334,10 +358,14 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
             glUniform1f(p.shadowStrength, receiveShadows ? g.shadowStrength : 0.0f);
         }
         (m.texture ? m.texture : g.white)->bind(0);
-        if (m.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
-        if (m.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+        if (m.blend == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     };
 
     for (const DrawBatch& b : g.list.opaque()) {
@@ -352,7 +380,8 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
         const SkyColors& colors = night ? kNightSky : kDaySky;
         // Fog fades things into the horizon's colour, so the horizon takes the fog's.
         const glm::vec3 horizon = fog.mode != FogMode::Off ? fog.color : colors.horizon;
-        const glm::vec3 sunColor = night ? glm::vec3(0.8f, 0.85f, 1.0f) : glm::vec3(1.0f, 0.9f, 0.7f);
+        const glm::vec3 sunColor =
+            night ? glm::vec3(0.8f, 0.85f, 1.0f) : glm::vec3(1.0f, 0.9f, 0.7f);
         const glm::mat4 inverse = glm::inverse(viewProj);
         sky.program.use();
         g.program = nullptr;

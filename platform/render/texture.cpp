@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
 
@@ -20,23 +21,78 @@ Texture::~Texture() {
     }
 }
 
-std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
+namespace {
+
+// RGBA rows from the top of any image SDL_image reads; false when it cannot.
+bool decodeFile(const std::filesystem::path& file, std::vector<std::uint8_t>& out, int& w, int& h) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return nullptr;
+    if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    if (!rgba) return false;
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(static_cast<std::size_t>(w) * h * 4);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+                    static_cast<std::size_t>(w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels),
-                                             file.stem().string());
     SDL_FreeSurface(rgba);
-    return texture;
+    return true;
+}
+
+// A PNG's size from its header (the first chunk is always IHDR); false for anything else.
+bool pngSize(const std::filesystem::path& file, int& w, int& h) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [&](int at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 |
+               static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
+    };
+    const std::uint32_t pw = be32(16), ph = be32(20);
+    if (pw == 0 || ph == 0 || pw > 16384 || ph > 16384) return false;
+    w = static_cast<int>(pw);
+    h = static_cast<int>(ph);
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    if (pngSize(file, w, h)) {
+        auto texture =
+            std::make_shared<Texture>(w, h, std::vector<std::uint8_t>{}, file.stem().string());
+        texture->source_ = file;
+        return texture;
+    }
+    std::vector<std::uint8_t> pixels;
+    if (!decodeFile(file, pixels, w, h)) return nullptr;
+    return std::make_shared<Texture>(w, h, std::move(pixels), file.stem().string());
+}
+
+bool Texture::decode() const {
+    if (source_.empty() || !pixels_.empty()) return !pixels_.empty();
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> pixels;
+    if (!decodeFile(source_, pixels, w, h) || w != width_ || h != height_) {
+        log::warn("texture ", name_, " could not be read");
+        return false;
+    }
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    decode();
+    return pixels_;
 }
 
 std::shared_ptr<Texture> Texture::solid(std::uint8_t r, std::uint8_t g, std::uint8_t b,
@@ -47,6 +103,7 @@ std::shared_ptr<Texture> Texture::solid(std::uint8_t r, std::uint8_t g, std::uin
 }
 
 void Texture::update(int width, int height, std::vector<std::uint8_t> rgba) {
+    source_.clear();
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -60,11 +117,14 @@ void Texture::upload() {
         glGenTextures(1, &id);
         id_ = id;
     }
+    decode();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels_.empty() ? nullptr : pixels_.data());
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // GL holds its own copy now.
+    std::vector<std::uint8_t>().swap(pixels_);
     needsUpload_ = false;
     dirtyParams_ = true;
 }

@@ -10,15 +10,21 @@ GameObject::GameObject(World& world, std::string name_, std::uint64_t id)
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+    // Every component's every phase asks this; the walk up runs only after a change.
+    if (activeWalkedAt_ == detail::hierarchyChanges) return activeInHierarchy_;
+    bool active = true;
+    for (const Transform* t = &transform_; t && active; t = t->parent())
+        active = t->gameObject().active_;
+    activeWalkedAt_ = detail::hierarchyChanges;
+    activeInHierarchy_ = active;
+    return active;
 }
 
 void GameObject::setActive(bool active) {
     if (active == active_) return;
     const bool was = activeInHierarchy();
     active_ = active;
+    ++detail::hierarchyChanges;
     propagateActive(was);
 }
 

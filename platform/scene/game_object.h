@@ -87,6 +87,9 @@ class GameObject {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    // activeInHierarchy() as last walked, and the hierarchy change count it was walked at.
+    mutable std::uint64_t activeWalkedAt_ = 0;
+    mutable bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
 };

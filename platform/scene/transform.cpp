@@ -44,6 +44,7 @@ Transform::~Transform() {
     }
     for (Transform* c : children_)
         c->parent_ = nullptr;
+    ++detail::hierarchyChanges;
 }
 
 void Transform::markDirty() {
@@ -159,6 +160,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++detail::hierarchyChanges;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(pos);

@@ -5,12 +5,19 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 class GameObject;
+
+namespace detail {
+// Counts changes to any parent link or active flag: a GameObject's cached
+// activeInHierarchy() holds only while the count is the one it was taken at.
+inline std::uint64_t hierarchyChanges = 1;
+} // namespace detail
 
 class Transform {
   public:

@@ -285,6 +285,35 @@ TEST_F(RenderProbe, HigherDepthCameraDrawsOverTheLowerOneInsideItsCornerOnly) {
     expectColor(pixel(width_ - 2, height_ - 2), {128, 128, 128});
 }
 
+// A full-screen camera that clears paints over every camera below it, so those are not
+// drawn at all; one that keeps what is below (depth only) or covers a corner leaves them.
+TEST_F(RenderProbe, ACameraUnderAFullScreenOneThatClearsIsNotDrawn) {
+    box({0, 0, 20}, {1, 0, 0, 1});
+    GameObject& o = world().createObject("Over");
+    auto& over = o.addComponent<Camera>();
+    over.depth = 1.0f;
+    struct Case {
+        engine::CameraClear clear;
+        engine::ViewportRect rect;
+        int camerasDrawn;
+        float middleOfTopView; // across the screen
+    };
+    const Case cases[] = {
+        {engine::CameraClear::SolidColor, {0, 0, 1, 1}, 1, 0.5f},
+        {engine::CameraClear::Sky, {0, 0, 1, 1}, 1, 0.5f},
+        {engine::CameraClear::DepthOnly, {0, 0, 1, 1}, 2, 0.5f},
+        {engine::CameraClear::SolidColor, {0.5f, 0, 0.5f, 1}, 2, 0.75f},
+    };
+    for (const Case& c : cases) {
+        over.clear = c.clear;
+        over.rect = c.rect;
+        render();
+        EXPECT_EQ(renderer_->stats().cameras, c.camerasDrawn) << static_cast<int>(c.clear);
+        // Either way the top camera's picture is what shows: the red box in the middle.
+        expectColor(pixel(static_cast<int>(width_ * c.middleOfTopView), height_ / 2), {255, 0, 0});
+    }
+}
+
 TEST_F(RenderProbe, SpriteCellsPickTheirPartOfTheSheet) {
     // Four cells across, one row: red, green, blue, white.
     engine::PixelCanvas sheet(4, 1);

@@ -94,6 +94,28 @@ TEST(Scene, InactiveObjectsNeitherUpdateNorShowUpInLookups) {
     EXPECT_EQ(e.world.findWithTag("Bat"), &child);
 }
 
+// Whether an object is active follows every change up its chain: a grandparent switched
+// off or on, a parent switched off, and a move under another parent.
+TEST(Scene, ActiveInHierarchyFollowsTheChainAsItChanges) {
+    Engine e(noWindow());
+    engine::GameObject& top = e.world.createObject("top");
+    engine::GameObject& middle = e.world.createObject("middle", &top.transform());
+    engine::GameObject& leaf = e.world.createObject("leaf", &middle.transform());
+    engine::GameObject& other = e.world.createObject("other");
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    top.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    leaf.transform().setParent(&other.transform());
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "moved out from under the inactive top";
+    leaf.transform().setParent(&middle.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    top.setActive(true);
+    middle.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    middle.setActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+}
+
 TEST(Scene, TransformsComposeThroughParents) {
     Engine e(noWindow());
     engine::GameObject& parent = e.world.createObject("parent");
