@@ -60,13 +60,8 @@ void keeperTake() {
 // ---- Solid contacts.
 
 void BallScript::onCollisionEnter(const engine::Collision& collision) {
-    if (useTranslate == 1) {
-        // Any contact ends the straight run; the bounce follows on the next step.
-        useTranslate = 0;
-        setObjectDrawn(world().find("Ball_Cursor_Marker"), false);
-        if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
-            b->BatsmanObject->BallsPlayed += 1;
-    }
+    // Any contact ends the straight run; the bounce follows on the next step.
+    endStraightRun();
     const std::string& tag = collision.gameObject ? collision.gameObject->tag : std::string();
     if (tag == "Ground")
         onGroundContact();

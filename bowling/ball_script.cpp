@@ -117,6 +117,9 @@ void BallScript::fixedUpdate() {
         const float step = transLateSpeed[static_cast<std::size_t>(bowlerTypeIndex())] * dt;
         t.setPosition(t.position() + t.forward() * std::min(step, remaining));
         moveAccuracyBall = true;
+        // On the mark the ball has pitched, whether or not the pitch reported the touch
+        // (a cursor off the pitch's collider would otherwise hold it there for ever).
+        if (remaining <= step) endStraightRun();
     } else if (useTranslate == 0) {
         bounce(dt);
     }
@@ -213,6 +216,21 @@ void BallScript::launch(const glm::vec3& releasePoint) {
     if (target) transform().lookAt(target->position());
     setRendererON();
     publishPhase("straight");
+}
+
+void BallScript::endStraightRun() {
+    if (useTranslate != 1) return;
+    useTranslate = 0;
+    setObjectDrawn(world().find("Ball_Cursor_Marker"), false);
+    if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
+        b->BatsmanObject->BallsPlayed += 1;
+}
+
+void BallScript::stopDeliveryTimers() {
+    stopAllRoutines();
+    cancelInvoke();
+    aiRunRoutine_ = 0;
+    isActivateBowlerAsFielder = false;
 }
 
 void BallScript::resetBallVariables() {

@@ -97,6 +97,10 @@ class BallScript : public engine::Component {
     // The per-delivery reset at the pitch view: flags cleared, kinematic, hidden, at the
     // bowler's release point.
     void resetBallVariables();
+    // Every timer this ball started for the delivery (the keeper's hand-back, the run
+    // decision, the bowler-fielder and the loose-ball return, the rope checks) ends
+    // with it: the next delivery starts with none pending.
+    void stopDeliveryTimers();
     // The stroke's timing from the marker nearest the timing ball.
     void setShotAccuracyType();
     // The ball reaches the keeper's gloves (from a delivery or a throw).
@@ -154,6 +158,8 @@ class BallScript : public engine::Component {
     void findSceneObjects();
     int bowlerTypeIndex() const;
     void bounce(float dt);
+    // The straight run is over (a contact, or the aim point reached): the bounce is due.
+    void endStraightRun();
     void shadowUpdate();
     // Contacts and volumes.
     void onGroundContact();

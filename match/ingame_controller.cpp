@@ -187,6 +187,7 @@ void InGamecontroller::start() {
 }
 
 void InGamecontroller::update() {
+    watchDelivery();
     const double now = engine().time.realtimeSinceStartup;
     if (now < nextWatchdog_) return;
     nextWatchdog_ = now + kWatchdogPeriod;

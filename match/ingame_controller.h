@@ -15,6 +15,8 @@
 //                           toss, the target screen and the hit-and-score states
 //   ingame_scoring.cpp      overs, innings, result, coins, lifetime counters, saving
 //   ingame_hud.cpp          the score strip, the toggles, the loft charge, power-ups
+//   delivery_guard.cpp      the end of a delivery's timers, the stalled-delivery watch
+//                           and the dead ball
 #include "bowling/bowler_script.h"
 #include "economy/store.h"
 #include "framework/current_state.h"
@@ -24,6 +26,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
+#include "shell/player_details.h"
 
 #include <glm/glm.hpp>
 
@@ -330,6 +333,23 @@ class InGamecontroller : public engine::Component {
     void displayStorePowersBtn();
     void enableStorePower(STORE storeId);
 
+    // ---- The delivery's guard (delivery_guard.cpp).
+    // A delivery in flight that has made no progress for this long (game time) is dead.
+    static constexpr float kStalledDeliverySeconds = 6.0f;
+    // Every timer the actors started for the delivery just ended (the ball's, the
+    // keeper's, the bowler's, the umpire's, the camera's, the overlay's) stops: none may
+    // act in the next delivery. The pitch view calls it before anything else.
+    void stopDeliveryTimers();
+    // The score as the bowler sets off, so a dead ball can give back what it changed.
+    void takeDeliverySnapshot();
+    // Once a frame: while the ball is being bowled or is in play, whether anything has
+    // moved on; after kStalledDeliverySeconds of nothing, the delivery is a dead ball.
+    void watchDelivery();
+    // Ends the delivery in flight as a dead ball: no run, no ball counted; the bowler
+    // walks back and the next delivery starts as usual.
+    void callDeadBall();
+    int DeadBallCount = 0; // dead balls called in this match (the state log's "deadBalls")
+
     // ---- Engine callbacks.
     void awake() override;
     void start() override;
@@ -354,4 +374,29 @@ class InGamecontroller : public engine::Component {
     void installCameraHooks();
     bool started_ = false;
     double nextWatchdog_ = 0.0; // real time of the watchdog's next look
+
+    // What a dead ball gives back: the score and records as the bowler set off.
+    struct DeliverySnapshot {
+        bool taken = false;
+        int CurrentMatchRuns = 0, TotalGameExtras = 0, MatchPartnerShip = 0;
+        int NoOfBallsThrown = 0;
+        bool isFreeHit = false, isResetFreeHitFlag = false;
+        std::vector<BALL_TYPE> BallsTypeList;
+        std::vector<int> WicketSequenceList, FourSequenceList, SixSequenceList, RunsSequenceList;
+        Player_Details* striker = nullptr;
+        Player_Details* runner = nullptr;
+        Player_Details* bowler = nullptr;
+        Player_Details strikerRecord, runnerRecord, bowlerRecord;
+        bool isStrikeChanged = false;
+    };
+    DeliverySnapshot deliveryStart_;
+    // The last look at the delivery: what the actors were doing and where, and the game
+    // time anything last changed.
+    struct DeliveryProgress {
+        std::array<int, 8> states{};
+        std::array<glm::vec3, 4> places{};
+        double since = 0.0;
+    };
+    DeliveryProgress progress_;
+    bool watching_ = false;
 };

@@ -144,6 +144,8 @@ bool funMode(const GameManager* m) {
 // ---- Entry actions.
 
 void InGamecontroller::enterShowPitch() {
+    // The last delivery is over: nothing it started may act in this one.
+    stopDeliveryTimers();
     GameManager* m = manager();
     waittoTap = 0;
     waittoChangeSide = 0;
@@ -212,6 +214,7 @@ void InGamecontroller::enterSetSpinDir() {
 }
 
 void InGamecontroller::enterStartBowling() {
+    takeDeliverySnapshot();
     // The pitching cursor's marker shows while the ball is bowled.
     if (engine::GameObject* marker = world().find("Ball_Cursor_Marker"))
         if (auto* renderer = marker->getComponent<engine::MeshRenderer>())

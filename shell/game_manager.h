@@ -113,6 +113,10 @@ class GameManager : public engine::Component, public GameData, public GameManage
     int TourGroundIndex = 0;             // 0-2, into GROUND
     std::vector<Player_Details> PlayerTeam;
     std::vector<Player_Details> OpponentTeam;
+    // Both sides afresh from playerTeamIndex and opponentTeamIndex. The actors of the
+    // scene still loaded (the last match's, up to the next scene load) let go of the
+    // records they point into first: the old lists go with the assignment.
+    void setMatchTeams();
 
     // ---- The tournament (the player's team, round and wins are start-up fields).
     GroupTableGrid GroupTable{};     // the player's group: row = position in its list

@@ -3,6 +3,8 @@
 // controls; in a tournament the fixture fixes the teams and the ground, the overs and
 // difficulty are chosen in the first round only and hold for the whole tournament.
 // Next hands the choices to the match through the manager's fields and the store.
+#include "batting/batsman_script.h"
+#include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
@@ -193,6 +195,20 @@ void GameManager::SelectTeam() {
     if (hotArea || face) startSelectedMatch();
 }
 
+void GameManager::setMatchTeams() {
+    // Both batsman rigs (the one not shown still holds the pair it last had) and the
+    // bowler: a record they keep would be read by the HUD and the banners until the
+    // next scene has loaded, after the list it lived in is gone.
+    for (BatsmanScript* batsman : world().findObjectsOfType<BatsmanScript>(true)) {
+        batsman->BatsmanObject = nullptr;
+        batsman->RunnerObject = nullptr;
+    }
+    for (BowlerScript* bowler : world().findObjectsOfType<BowlerScript>(true))
+        bowler->BowlerObject = nullptr;
+    PlayerTeam = GetTeamInfo(playerTeamIndex);
+    OpponentTeam = GetTeamInfo(opponentTeamIndex);
+}
+
 void GameManager::startSelectedMatch() {
     // Without the match scene there is nothing to start: the screen stays as it is and
     // nothing is handed over.
@@ -209,15 +225,13 @@ void GameManager::startSelectedMatch() {
         store.setInt(slot + "isBattingBowling", 1);
         playerTeamIndex = TournamentplayerTeamIndex;
         opponentTeamIndex = TournamentOppenentTeamIndex;
-        PlayerTeam = GetTeamInfo(playerTeamIndex);
-        OpponentTeam = GetTeamInfo(opponentTeamIndex);
+        setMatchTeams();
         Tournament_PopUp_Flag = true;
         setTournamentParameters();
     } else {
         store.setInt(slot + "playerTeamIndex", playerTeamIndex);
         store.setInt(slot + "opponentTeamIndex", opponentTeamIndex);
-        PlayerTeam = GetTeamInfo(playerTeamIndex);
-        OpponentTeam = GetTeamInfo(opponentTeamIndex);
+        setMatchTeams();
         store.setInt(slot + "GroundIndex", GroundIndex);
     }
 

@@ -210,6 +210,5 @@ void GameManager::prepareTournamentMatch() {
     store.setInt(DataPrefix + "isBattingBowling", 1);
     playerTeamIndex = TournamentplayerTeamIndex;
     opponentTeamIndex = TournamentOppenentTeamIndex;
-    PlayerTeam = GetTeamInfo(playerTeamIndex);
-    OpponentTeam = GetTeamInfo(opponentTeamIndex);
+    setMatchTeams();
 }

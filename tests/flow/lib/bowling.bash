@@ -1,21 +1,47 @@
 # The input script of a bowl-only quick match in which the player bowls every ball: the
-# mode arrow to "Ball Only", next through the set-up, the fly-over and the target; then,
-# until `until` seconds, a tap on next (which also confirms the cursor, stops the pace
-# meter and the spin arrow, and carries the bowler screen on) alternating with a drag of
-# the pitching cursor toward off stump that ends in the cursor's confirm zone. The
-# computer batsman leaves every ball.
+# mode arrow to "Ball Only", `overs_steps` presses of the overs arrow (none: 3 overs, one:
+# 5), next through the set-up, the fly-over and the target; then, until `until` seconds,
+# the bowling taps below. The computer batsman leaves every ball.
 bowling_script() {
+    local until=$1 overs_steps=${2:-0}
+    {
+        echo "f20 tap 730 217"
+        echo "f40 tap 588 529"
+        for ((i = 0; i < overs_steps; i++)); do echo "f$((45 + 3 * i)) tap 588 429"; done
+        echo "f60 tap 930 610"
+        bowling_taps "$until"
+    }
+}
+
+# A tournament from the main menu: TOURNAMENT, next on the team choice (the first team),
+# then the bowling taps, which also carry every screen between the matches on with next,
+# and a tap on "bat" for a won toss (in the pitch's play area during a match). The
+# player's batsman leaves every ball the computer bowls.
+tournament_script() {
     local until=$1
-    python3 - "$until" <<'PY'
+    echo "f20 tap 730 342"
+    echo "f50 tap 910 604"
+    bowling_taps "$until" "364 368"
+}
+
+# Until `until` seconds: a tap on next (which also confirms the cursor, stops the pace
+# meter and the spin arrow, and carries the bowler screen on) alternating with a drag of
+# the pitching cursor toward off stump that ends in the cursor's confirm zone; with a
+# second argument "x y", one more tap there after each drag. Then quit.
+bowling_taps() {
+    python3 - "$1" "${2:-}" <<'PY'
 import sys
 until = float(sys.argv[1])
-lines = ["f20 tap 730 217", "f40 tap 588 529", "f60 tap 930 610"]
+extra = sys.argv[2]
+lines = []
 t = 2.5
 while t < until:
     lines.append(f"{t:.2f} tap 930 610")
     lines.append(f"{t + 0.30:.2f} down 480 470")
     lines.append(f"{t + 0.38:.2f} move 470 455")
     lines.append(f"{t + 0.46:.2f} up 470 455")
+    if extra:
+        lines.append(f"{t + 0.62:.2f} tap {extra}")
     t += 0.8
 lines.append(f"{until:.2f} quit")
 print("\n".join(lines))
