@@ -1,4 +1,4 @@
-# Whole runs on several seeds side by side, for the soak scripts. Each seed gets its own
+# Whole runs on several seeds side by side, for the seed sweeps. Each seed gets its own
 # folder under $WORK (data/, input.txt, state.jsonl, output.txt); the checks run in it
 # with WORK and DATA pointing there, so the helpers of common.bash read that seed's run.
 
