@@ -42,7 +42,6 @@ const char* commandLineHelp() {
            "  --at SECONDS       the time in the --pose clip (default 0)\n"
            "  --size WxH         window size in pixels (default 960x640)\n"
            "  --assets DIR       the generated asset folder (default: assets next to the binary)\n"
-           "  --autoplay         the computer plays both sides\n"
            "  --help             this text\n";
 }
 
@@ -68,8 +67,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             cl.drawAll = true;
         else if (arg == "--help" || arg == "-h")
             cl.help = true;
-        else if (arg == "--autoplay")
-            cl.autoplay = true;
         else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return std::nullopt;

@@ -12,7 +12,6 @@ struct CommandLine {
     bool fast = false;
     bool drawAll = false; // headless: draw every frame, not only the ones a picture is taken of
     bool help = false;
-    bool autoplay = false;
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;

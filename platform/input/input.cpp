@@ -14,13 +14,15 @@ bool contains(const std::vector<Key>& keys, Key key) {
 } // namespace
 
 void Input::queuePointer(const PointerEvent& event) {
-    Raw raw{Raw::Kind::Pointer};
+    Raw raw{};
+    raw.kind = Raw::Kind::Pointer;
     raw.pointer = event;
     queue_.push_back(std::move(raw));
 }
 
 void Input::queueKey(Key key, bool down, std::string text) {
-    Raw raw{Raw::Kind::Key};
+    Raw raw{};
+    raw.kind = Raw::Kind::Key;
     raw.key = key;
     raw.down = down;
     raw.text = std::move(text);
@@ -28,7 +30,8 @@ void Input::queueKey(Key key, bool down, std::string text) {
 }
 
 void Input::queueText(std::string text) {
-    Raw raw{Raw::Kind::Text};
+    Raw raw{};
+    raw.kind = Raw::Kind::Text;
     raw.text = std::move(text);
     queue_.push_back(std::move(raw));
 }

@@ -16,9 +16,10 @@ using testing_support::writeFile;
 
 TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     // The viewer's rows: --at needs --pose, the flags need a match scene, the camera must
-    // exist.
+    // exist. --autoplay is refused until the computer can play both sides.
     const std::vector<std::vector<std::string>> bad = {
         {"--no-such-flag"},
+        {"--autoplay", "--headless", "--frames", "5"},
         {"--frames", "ten"},
         {"--frames"},
         {"--seed", "-3"},
@@ -44,6 +45,7 @@ TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     const auto help = runBoundary({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--state-log"), std::string::npos);
+    EXPECT_EQ(help.output.find("--autoplay"), std::string::npos) << "help offers a refused option";
 }
 
 TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {

@@ -390,8 +390,9 @@ TEST_F(InGameScene, DeliveryMarkersAndTimingZoneFitTheStroke) {
         const float z = marker->transform().position().z;
         EXPECT_GT(z, zoneNear) << timing << " lies before the timing zone";
         EXPECT_LT(z, zoneFar) << timing;
-        if (std::string_view(timing) != "VERY_LATE" && std::string_view(timing) != "LATE")
+        if (std::string_view(timing) != "VERY_LATE" && std::string_view(timing) != "LATE") {
             EXPECT_LT(z, nearestBat) << timing << ": the ball would already be past the bat";
+        }
     }
 }
 

@@ -221,8 +221,9 @@ TEST_F(WicketKeeperTest, TheJumpForAnUntouchedHighBallGivesAShoulderHighNoBall) 
         EXPECT_EQ(keeper().currentState, c.called ? K::IDLE : K::CATCH_JUMP);
         // He drifted under the ball's line: toward its side (his left is world +x).
         EXPECT_GT(keeper().transform().position().x, startX + 0.3f);
-        if (c.called && Effects::SharedInstance())
+        if (c.called && Effects::SharedInstance()) {
             EXPECT_EQ(Effects::SharedInstance()->currentEffect, EFFECTS::EFFECT_NO_BALL);
+        }
     }
 }
 
@@ -422,11 +423,13 @@ TEST_F(WicketKeeperTest, AStumpingWithTheBatsmanOutOfHisGroundIsARunOut) {
         EXPECT_EQ(striker().isBatsManOut, c.out);
         EXPECT_EQ(prefs().getInt(match().DataPrefix + "isBatsManOutSET"), c.out ? 1 : 0);
         // A not-out has the broken stumps replaced at once; an out leaves them down.
-        if (Stumps* stumps = Stumps::SharedInstance(); stumps && c.out)
+        if (Stumps* stumps = Stumps::SharedInstance(); stumps && c.out) {
             EXPECT_TRUE(stumps->isStumpHit);
-        if (Effects* effects = Effects::SharedInstance())
+        }
+        if (Effects* effects = Effects::SharedInstance()) {
             EXPECT_EQ(effects->currentEffect,
                       c.out ? EFFECTS::EFFECT_OUT : EFFECTS::EFFECT_NOT_OUT);
+        }
     }
 }
 
@@ -504,7 +507,9 @@ TEST_F(WicketKeeperTest, ABallFlyingPastTheBatGetsTheTakeOfItsLineAndItsCall) {
             60 * 3);
         EXPECT_TRUE(called) << "the delivery never ended";
         EXPECT_EQ(decision(), c.call);
-        if (c.call == UMPIRE_DECISION::IDLE) EXPECT_EQ(ingameState(), INGAME_STATES::SHOW_PITCH);
+        if (c.call == UMPIRE_DECISION::IDLE) {
+            EXPECT_EQ(ingameState(), INGAME_STATES::SHOW_PITCH);
+        }
     }
 }
 

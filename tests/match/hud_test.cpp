@@ -259,8 +259,12 @@ TEST_F(HudStrip, ChaseLineCountsTheLegalBallsLeftInEveryChasingMatchFromThePlaye
         const bool batting = k.line && k.playerBats;
         const bool bowling = k.line && !k.playerBats;
         for (const std::string& text : texts()) {
-            if (!batting) EXPECT_NE(text.rfind("Need ", 0), 0u) << text;
-            if (!bowling) EXPECT_NE(text.rfind("Defend ", 0), 0u) << text;
+            if (!batting) {
+                EXPECT_NE(text.rfind("Need ", 0), 0u) << text;
+            }
+            if (!bowling) {
+                EXPECT_NE(text.rfind("Defend ", 0), 0u) << text;
+            }
         }
     }
 }

@@ -359,9 +359,10 @@ TEST_P(UmpireChain, EndsTheDeliveryWithItsScore) {
     // Each signal plays out before the next follows.
     for (std::size_t i = 0; i < t.decisions.size(); ++i) {
         const double until = i + 1 < t.decisions.size() ? t.began[i + 1] : t.end;
-        if (until > t.began[i])
+        if (until > t.began[i]) {
             EXPECT_GE(until - t.began[i] + 1e-3, shortestSignal(t.decisions[i]))
                 << umpireDecisionName(t.decisions[i]) << " cut short";
+        }
     }
 
     EXPECT_EQ(match().CurrentMatchRuns - runsBefore, chain.runs);
@@ -375,13 +376,16 @@ TEST_P(UmpireChain, EndsTheDeliveryWithItsScore) {
     EXPECT_EQ(match().goodBallCnt, chain.legalBalls);
     EXPECT_EQ(match().WicketCount, chain.wickets);
     EXPECT_EQ(match().isFreeHit, chain.freeHitNext);
-    if (chain.freeHitNext) EXPECT_FALSE(match().isResetFreeHitFlag);
+    if (chain.freeHitNext) {
+        EXPECT_FALSE(match().isResetFreeHitFlag);
+    }
     EXPECT_FALSE(umpire().showFreeHitDecision);
     EXPECT_FALSE(umpire().freeHitAfterOutDecision);
     EXPECT_FALSE(umpire().ShoulderNoBall);
     EXPECT_FALSE(umpire().showFourDecision);
-    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance())
+    if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance()) {
         EXPECT_FALSE(setUp->isNoBall);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Umpire, UmpireChain, ::testing::ValuesIn(kChains),

@@ -178,7 +178,9 @@ TEST_P(ForceModes, ChangeVelocityByTheRightAmountInOneStep) {
     body.addForce({10, 0, 0}, c.mode);
     step();
     EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f);
-    if (!c.split) EXPECT_NEAR(g.transform().position().x, c.expectedSpeed * kStep, 1e-4f);
+    if (!c.split) {
+        EXPECT_NEAR(g.transform().position().x, c.expectedSpeed * kStep, 1e-4f);
+    }
     step();
     EXPECT_NEAR(body.velocity().x, c.expectedSpeed, 1e-4f) << "applied once only";
     EXPECT_NEAR(g.transform().position().y, 0.0f, 1e-4f);

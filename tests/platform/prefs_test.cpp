@@ -776,7 +776,9 @@ class PrefsUnwritableTest : public PrefsTest,
 // every frame, and saves as soon as a retry finds the trouble gone.
 TEST_P(PrefsUnwritableTest, PlaysOnFromMemoryBacksOffAndNamesTheCause) {
     const UnwritableCase c = GetParam();
-    if (geteuid() == 0) ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+    }
     const fs::path dir = dir_;
     std::string report = runInChild([&](ChildChecks& check) {
         if (!becomeUnprivileged(dir)) {

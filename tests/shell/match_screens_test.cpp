@@ -134,7 +134,9 @@ TEST_F(MatchScreensTest, InningsBreakShowsTheInningsAndTheChase) {
     EXPECT_TRUE(drewText("20(15)"));
     EXPECT_TRUE(drewText(bowler.Name));
     EXPECT_TRUE(drewText("3"));
-    if (batsmanOnly) EXPECT_FALSE(drewText(batsmanOnly->Name));
+    if (batsmanOnly) {
+        EXPECT_FALSE(drewText(batsmanOnly->Name));
+    }
 }
 
 TEST_F(MatchScreensTest, InningsBreakOfAMatchWithNoOversShowsNoRate) {

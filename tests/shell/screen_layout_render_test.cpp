@@ -126,11 +126,12 @@ class ScreenLayout : public shell_test::GameManagerFixture {
         }
         int checked = 0;
         for (const GuiDrawCommand& c : engine_->gui().lastRepaint()) {
-            if (c.kind == GuiDrawCommand::Kind::Text)
+            if (c.kind == GuiDrawCommand::Kind::Text) {
                 for (const Box& flag : flags)
                     EXPECT_FALSE(flag.overlaps(boxOf(c.screenRect)))
                         << "\"" << c.text << "\" at " << describe(boxOf(c.screenRect))
                         << " lies under the flag at " << describe(flag);
+            }
             const bool text = c.kind == GuiDrawCommand::Kind::Text;
             const bool row = strip && c.texture == strip.get();
             if (!text && !row) continue;

@@ -315,9 +315,12 @@ TEST_F(PauseScreens, EachPauseButtonOpensItsScreen) {
         tap(c.at);
         EXPECT_EQ(GameStates::previousState, GAME_STATE::PAUSE_MENU);
         EXPECT_EQ(GameStates::currentState, c.opens);
-        if (c.opens == GAME_STATE::HELP) EXPECT_TRUE(manager_->Help_batting_Tab);
-        if (c.opens == GAME_STATE::INGAME)
+        if (c.opens == GAME_STATE::HELP) {
+            EXPECT_TRUE(manager_->Help_batting_Tab);
+        }
+        if (c.opens == GAME_STATE::INGAME) {
             EXPECT_EQ(manager_->scrollPosition_leaderboard, glm::vec2(0, 0));
+        }
     }
 }
 

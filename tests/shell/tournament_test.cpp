@@ -437,7 +437,9 @@ TEST_F(TournamentGame, TheMainMenuStartsANewTournamentOrResumesTheOneUnderWay) {
         EXPECT_EQ(manager().DataPrefix, "T");
         EXPECT_TRUE(manager().isPlayingTournament);
         EXPECT_EQ(manager().Tournament_PopUp_Flag, c.underWay != 0);
-        if (c.round >= 0) EXPECT_EQ(manager().playerTournamentRoundIndex, c.round);
+        if (c.round >= 0) {
+            EXPECT_EQ(manager().playerTournamentRoundIndex, c.round);
+        }
     }
 }
 
