@@ -22,6 +22,7 @@
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "match/ingame_states.h"
+#include "match/match_events.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
@@ -43,7 +44,7 @@ class Prefs;
 
 class GameManager;
 
-class InGamecontroller : public engine::Component {
+class InGamecontroller : public engine::Component, public MatchEvents {
   public:
     InGamecontroller();
     ~InGamecontroller() override;
@@ -318,13 +319,32 @@ class InGamecontroller : public engine::Component {
     // Runs of the delivery under way (negative to take them back) to the total and to
     // whom they belong: the striker's off the bat, else leg byes off the pad or body,
     // else byes.
-    void creditRuns(int runs);
+    void creditRuns(int runs, RunKind kind);
     void calculateCoinsEarned();
     // The coins for a win: by difficulty (0-2) and the run-rate band of the last innings.
     static int coinsForWin(int difficulty, float runRate);
     void SaveIngameMatchPrefs();
     void updateTournamentWicketCount();
     void updateTotalWicketCount();
+
+    // ---- What the actors report (MatchEvents, in ingame_scoring.cpp).
+    void overStarted(bool playerBatting) override;
+    void runUpStarted() override;
+    void ballBowled(bool noBall) override;
+    void ballFaced() override;
+    void ballFacedTakenBack() override;
+    void extraCalled(RunKind kind) override;
+    void runsScored(int runs, RunKind kind) override;
+    void boundaryScored(int runs, int alreadyRun, RunKind kind) override;
+    void ringRunsScored(int runs) override;
+    void strikerOut() override;
+    void wicketTaken(HowOut how) override;
+    void strikerNotOut() override;
+    void wicketSignalled() override;
+    void scoreSignalled() override;
+    void freeHitAwarded() override;
+    void deliveryEnded(INGAME_STATES next) override;
+    void outBatsmanGone() override;
 
     // ---- HUD and power-ups (ingame_hud.cpp).
     void DisplayHUD();

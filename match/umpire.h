@@ -77,8 +77,6 @@ class Umpire : public engine::Component {
     void setUmpireDecisionAfter(UMPIRE_DECISION decision, float sec);
     // The reset at the start of every delivery: dressed, idle, on the ground.
     void UmpireStart();
-    // Quick save of the score and over position into the slot's resume keys.
-    void Save_UmpireRuns();
 
     // Completion handlers: each acts once the signal's clip has stopped, then stops its
     // own poll.
