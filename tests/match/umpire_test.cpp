@@ -491,13 +491,13 @@ TEST_F(UmpireTest, AWicketThatEndsTheMatchPlaysItsStingOverTheCrowd) {
     }
 }
 
-TEST_F(UmpireTest, SaveUmpireRunsWritesTheScoreAndOverPositionUnderTheSlot) {
+TEST_F(UmpireTest, ASignalSavesTheScoreAndOverPositionUnderTheSlot) {
     prefs().setString("DataPrefix", "T");
     match().CurrentMatchRuns = 37;
     match().NoOfOversDone = 2;
     match().goodBallCnt = 4;
     match().NoOfBallsThrown = 5;
-    umpire().Save_UmpireRuns();
+    match().scoreSignalled();
     const struct {
         const char* key;
         int value;
