@@ -4,7 +4,8 @@
 // every delivery through the in-match states, keeps the score, and draws the match's
 // overlays in its GUI pass. The actors (bowler, ball, batsman, fielders, keeper, umpire)
 // run their own machines; the controller starts and resets them at fixed points and
-// they move it on when their part of a delivery is done. Every call to an actor goes
+// they move it on when their part of a delivery is done, reporting what happened to the
+// score through MatchEvents (match/match_events.h). Every call to an actor goes
 // through an existence check: a missing actor is skipped.
 //
 // The class is spread over files by concern:
@@ -188,8 +189,8 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     bool isMatchDraw = false;
     int InitialMatchRuns = 0;
 
-    // ---- Achievement counters (the achievements read them; kept here for the bowler's
-    // and umpire's bookkeeping).
+    // ---- Achievement counters (the achievements read them; kept from the actors'
+    // events).
     int THE_DESOLATOR_overWicketCount = 0;
     int THE_WRECKING_BALL_overWicketCount = 0;
     int HatrickCount = 0;

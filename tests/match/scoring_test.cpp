@@ -281,6 +281,37 @@ TEST_F(ScoringTest, TheEndsChangeWithTheOverWhateverWasRunOffTheLastBall) {
     }
 }
 
+TEST_F(ScoringTest, AWicketIsTheBowlersUnlessItIsARunOut) {
+    struct Case {
+        HowOut how;
+        const char* status;
+        int bowlersWickets;
+    };
+    match().isPlayerBatting = false; // the player bowls: his lifetime wickets count
+    prefs().setInt("TotalWicketCount", 0);
+    for (const Case c :
+         {Case{HowOut::BOWLED, "Bowled out", 1}, Case{HowOut::CAUGHT, "Caught out", 1},
+          Case{HowOut::RUN_OUT, "Run out", 0}}) {
+        SCOPED_TRACE(c.status);
+        Player_Details& striker = field().striker();
+        striker.isOut = false;
+        const int wicketsBefore = match().WicketCount;
+        const int bowlersBefore = field().bowler().Wickets;
+        const int lifetimeBefore = prefs().getInt("TotalWicketCount");
+        const int overBefore = match().THE_DESOLATOR_overWicketCount;
+        field().release();
+        static_cast<MatchEvents&>(match()).wicketTaken(c.how);
+
+        EXPECT_EQ(match().WicketCount, wicketsBefore + 1);
+        EXPECT_TRUE(striker.isOut);
+        EXPECT_EQ(striker.outStatus, c.status);
+        EXPECT_EQ(field().bowler().Wickets - bowlersBefore, c.bowlersWickets);
+        EXPECT_EQ(prefs().getInt("TotalWicketCount") - lifetimeBefore, c.bowlersWickets);
+        EXPECT_EQ(match().THE_DESOLATOR_overWicketCount - overBefore, c.bowlersWickets);
+        EXPECT_EQ(match().WicketSequenceList.back(), c.bowlersWickets);
+    }
+}
+
 // ---- Run rate.
 
 TEST_F(ScoringTest, RunRateIsRunsPerSixLegalBallsOfTheInnings) {
