@@ -9,6 +9,7 @@
 #include "bowling/stumps.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/physics/collider.h"
@@ -113,41 +114,18 @@ void BallScript::stumpsBrokenByDelivery() {
     const bool out = ballMad || (!batMad && !keeperStumping() && !freeHit && !noBall());
 
     if (out) {
-        // The saved snapshot marks the striker out only when he is: a not-out on a free
-        // hit or a no-ball must not come back as a wicket when the match is resumed.
-        engine::Prefs& prefs = engine().prefs();
-        const std::string slot = match ? match->DataPrefix : std::string("Q");
-        if (prefs.getInt("GroupNormal") == 1)
-            prefs.setInt(slot + "isBatsManOutSET", 1);
-        else
-            prefs.setInt("WisBatsManOutSET", 1);
-
-        if (BatsmanScript* b = BatsmanScript::SharedInstance()) {
-            b->isBatsManOut = true;
-            if (b->BatsmanObject) {
-                b->BatsmanObject->outStatus = "Bowled out";
-                b->BatsmanObject->isOut = true;
-            }
-        }
-        if (match) {
-            match->WicketCount += 1;
-            if (BowlerScript* bowler = BowlerScript::SharedInstance();
-                bowler && bowler->BowlerObject)
-                bowler->BowlerObject->Wickets += 1;
-            match->THE_DESOLATOR_overWicketCount += 1;
-            match->THE_WRECKING_BALL_overWicketCount += 1;
-            match->updateTournamentWicketCount();
-            match->updateTotalWicketCount();
-            if (!match->WicketSequenceList.empty()) match->WicketSequenceList.back() = 1;
-        }
+        // Only now is the striker saved as out: a not-out on a free hit or a no-ball must
+        // not come back as a wicket when the match is resumed.
+        MatchEvents* events = MatchEvents::current();
+        if (events) events->strikerOut();
+        if (BatsmanScript* b = BatsmanScript::SharedInstance()) b->isBatsManOut = true;
+        if (events) events->wicketTaken(HowOut::BOWLED);
         umpireAfter(UMPIRE_DECISION::OUT, kDecisionDelay);
         if (!isFunMode()) {
             const bool second = engine().random.range(0, 100) >= 50;
             MySound::playCommentary(second ? SOUND_CLIP::COMMENTARY_OUT_TWO
                                            : SOUND_CLIP::COMMENTARY_OUT_ONE,
                                     &gameObject(), false);
-        } else {
-            prefs.setInt(slot + "isBatsManOutSET", 1);
         }
         if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
             keeper->setCurrentStateTo(WICKET_KEEPER_STATES::APPEAL);

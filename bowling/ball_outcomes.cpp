@@ -6,6 +6,7 @@
 #include "bowling/ball_script.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/physics/rigidbody.h"
@@ -262,8 +263,7 @@ void BallScript::showRunsEffect(int runs) {
     default:
         return;
     }
-    if (InGamecontroller* match = InGamecontroller::SharedInstance())
-        match->CurrentMatchRuns += runs;
+    if (MatchEvents* events = MatchEvents::current()) events->ringRunsScored(runs);
     effect(picture);
     if (runs == 4) startFourCheck(kFourCheckDelay);
     if (runs == 6) startSixCheck(kSixCheckDelay);

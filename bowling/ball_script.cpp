@@ -11,6 +11,7 @@
 #include "content/ingame/ingame_values.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -222,8 +223,7 @@ void BallScript::endStraightRun() {
     if (useTranslate != 1) return;
     useTranslate = 0;
     setObjectDrawn(world().find("Ball_Cursor_Marker"), false);
-    if (BatsmanScript* b = BatsmanScript::SharedInstance(); b && b->BatsmanObject)
-        b->BatsmanObject->BallsPlayed += 1;
+    if (MatchEvents* events = MatchEvents::current()) events->ballFaced();
 }
 
 void BallScript::stopDeliveryTimers() {

@@ -5,6 +5,7 @@
 #include "bowling/ball_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
@@ -42,28 +43,6 @@ constexpr const char* kStrideEvent = "DeliveryStride";
 Player_Details* recordAt(std::vector<Player_Details>& side, int index) {
     if (index < 0 || index >= static_cast<int>(side.size())) return nullptr;
     return &side[static_cast<std::size_t>(index)];
-}
-
-// The per-over counters of the achievements: the batting ones when the player bats, the
-// bowling ones when he bowls.
-void startOverCounters(InGamecontroller& match, bool playerBatting) {
-    if (playerBatting) {
-        match.fourHitCount_serialHitter = 0;
-        match.fourHitCount_BoundaryBlaster = 0;
-        match.sixHitCount_POWER_HITTER = 0;
-        match.sixHitCount_ThunderBlade = 0;
-        match.Achievement_RunsAtStartOfOver_20 = match.CurrentMatchRuns;
-        match.Achievement_RunsAtStartOfOver_30 = match.CurrentMatchRuns;
-        match.InitialMatchRuns = match.CurrentMatchRuns;
-        match.WicketsAtStartOfOver = match.WicketCount;
-        match.Check_BALL_BLASTER = true;
-        match.Check_GOLDEN_OVER_BAT = true;
-    } else {
-        match.THE_DESOLATOR_overWicketCount = 0;
-        match.THE_WRECKING_BALL_overWicketCount = 0;
-        match.Check_BATSMEN_DILEMMA = true;
-        match.Check_BATSMEN_NIGHTMARE = true;
-    }
 }
 
 // The batsman's controls are flags on him; a batsman without them has nothing to set.
@@ -234,10 +213,8 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
         if (!backView)
             if (CameraManager* camera = CameraManager::SharedInstance())
                 camera->setCurrentCameraTypeTo(CAMERA_TYPES::FOLLOW_BOWLER);
-        if (match) {
-            match->showLaftButton = true;
-            if (match->isFreeHit) match->isResetFreeHitFlag = true;
-        }
+        if (match) match->showLaftButton = true;
+        if (MatchEvents* events = MatchEvents::current()) events->runUpStarted();
         break;
     }
     case BOWLER_STATES::THROWBALL:
@@ -380,25 +357,13 @@ void BowlerScript::CreateBall() {
         script->launch(releasePoint); // it flies itself to the pitching cursor
     }
 
-    InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (!match) return;
-    match->NoOfBallsThrown += 1;
+    MatchEvents* events = MatchEvents::current();
+    if (!events) return;
     const BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
     const Umpire* umpire = Umpire::SharedInstance();
     const bool overstepped = setUp && setUp->isNoBall;
     // A shoulder-high no-ball was called by the umpire already: this one counts as fair.
-    if (!overstepped || (umpire && umpire->ShoulderNoBall)) {
-        match->BallsTypeList.push_back(BALL_TYPE::GOOD_BALL);
-    } else {
-        match->BallsTypeList.push_back(BALL_TYPE::NO_BALL);
-        // The no-ball's run counts at once, before the delivery's outcome.
-        if (BowlerObject) BowlerObject->BowlerExtras += 1;
-        match->TotalGameExtras += 1;
-        match->CurrentMatchRuns += 1;
-        match->MatchPartnerShip += 1;
-        match->SaveIngameMatchPrefs();
-    }
-    if (isFunMode()) match->no_FunBallsPlayed += 1;
+    events->ballBowled(overstepped && !(umpire && umpire->ShoulderNoBall));
 }
 
 void BowlerScript::showBody(bool shown) {
@@ -427,11 +392,7 @@ void BowlerScript::SetBowlerDetailsObject() {
     }
     if (BowlerObject) SetBowlerType(BowlerObject->BowlerBowlingType);
 
-    if (match) {
-        match->RunsAtStartOfOver = match->CurrentMatchRuns;
-        match->ByesAtStartOfOver = match->Byes + match->LegByes;
-        startOverCounters(*match, playerBatting);
-    }
+    if (MatchEvents* events = MatchEvents::current()) events->overStarted(playerBatting);
     if (BowlerObject) bowlerRunsAtStartOfOver = BowlerObject->BowlerRuns;
 
     // The computer sets a fresh field for every over it bowls.

@@ -7,13 +7,13 @@
 #include "content/ingame/keeper_values.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "match/match_mode.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
 #include "platform/physics/physics.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -125,15 +125,6 @@ void face(engine::Transform& self, const glm::vec3& target, bool fullLookAt) {
 
 glm::vec3 onGround(const glm::vec3& p) {
     return {p.x, 0.0f, p.z};
-}
-
-// The batsman out flag of the saved match: under the slot's key in every normal match.
-void saveBatsmanOut(InGamecontroller& m) {
-    engine::Prefs& prefs = m.prefs();
-    if (prefs.getInt("GroupNormal") == 1 || m.DataPrefix == "IPL")
-        prefs.setInt(m.DataPrefix + "isBatsManOutSET", 1);
-    else
-        prefs.setInt("WisBatsManOutSET", 1);
 }
 
 } // namespace
@@ -623,7 +614,7 @@ void WicketKeeper::breakStumps() {
     isOut = (!batMadUmpire() && !strikerInCrease()) || ballMadUmpire();
     if (isOut) {
         if (BatsmanScript* b = batsman()) b->isBatsManOut = true;
-        if (InGamecontroller* m = match()) saveBatsmanOut(*m);
+        if (MatchEvents* events = MatchEvents::current()) events->strikerOut();
         showEffect(EFFECTS::EFFECT_OUT);
     } else {
         showEffect(EFFECTS::EFFECT_NOT_OUT);
@@ -632,22 +623,18 @@ void WicketKeeper::breakStumps() {
 
 void WicketKeeper::finishStumping() {
     if (isOut) {
-        InGamecontroller* m = match();
+        MatchEvents* events = MatchEvents::current();
         BatsmanScript* b = batsman();
-        // A run out after three or more gives the last, unfinished run back.
-        if (b && b->RunningRuns > 2 && m) {
-            m->creditRuns(-1); // from whoever it was booked to
-            m->MatchPartnerShip -= 1;
+        // A run out after three or more gives the last, unfinished run back, from
+        // whoever it was booked to.
+        if (b && b->RunningRuns > 2 && events) {
+            const BallScript* played = ball();
+            events->runsScored(
+                -1, runKindFor(!played || played->isHitToBat, played && played->isHitToBody));
         }
-        if (b) {
-            // The batsman out is the one at the keeper's end.
-            if (!b->isBatsmanAtKeeperEnd) b->StrikeChange();
-            if (b->BatsmanObject) {
-                b->BatsmanObject->outStatus = "Run out";
-                b->BatsmanObject->isOut = true;
-            }
-        }
-        if (m) m->WicketCount += 1; // the bowler gets no wicket for a run out
+        // The batsman out is the one at the keeper's end.
+        if (b && !b->isBatsmanAtKeeperEnd) b->StrikeChange();
+        if (events) events->wicketTaken(HowOut::RUN_OUT);
         MySound::playCommentary(SOUND_CLIP::COMMENTARY_RUN_OUT, &gameObject(), false);
         giveDecision(UMPIRE_DECISION::OUT);
     } else {

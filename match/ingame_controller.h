@@ -4,7 +4,8 @@
 // every delivery through the in-match states, keeps the score, and draws the match's
 // overlays in its GUI pass. The actors (bowler, ball, batsman, fielders, keeper, umpire)
 // run their own machines; the controller starts and resets them at fixed points and
-// they move it on when their part of a delivery is done. Every call to an actor goes
+// they move it on when their part of a delivery is done, reporting what happened to the
+// score through MatchEvents (match/match_events.h). Every call to an actor goes
 // through an existence check: a missing actor is skipped.
 //
 // The class is spread over files by concern:
@@ -22,6 +23,7 @@
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "match/ingame_states.h"
+#include "match/match_events.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/render/material.h"
 #include "platform/scene/component.h"
@@ -43,7 +45,7 @@ class Prefs;
 
 class GameManager;
 
-class InGamecontroller : public engine::Component {
+class InGamecontroller : public engine::Component, public MatchEvents {
   public:
     InGamecontroller();
     ~InGamecontroller() override;
@@ -187,8 +189,8 @@ class InGamecontroller : public engine::Component {
     bool isMatchDraw = false;
     int InitialMatchRuns = 0;
 
-    // ---- Achievement counters (the achievements read them; kept here for the bowler's
-    // and umpire's bookkeeping).
+    // ---- Achievement counters (the achievements read them; kept from the actors'
+    // events).
     int THE_DESOLATOR_overWicketCount = 0;
     int THE_WRECKING_BALL_overWicketCount = 0;
     int HatrickCount = 0;
@@ -318,13 +320,32 @@ class InGamecontroller : public engine::Component {
     // Runs of the delivery under way (negative to take them back) to the total and to
     // whom they belong: the striker's off the bat, else leg byes off the pad or body,
     // else byes.
-    void creditRuns(int runs);
+    void creditRuns(int runs, RunKind kind);
     void calculateCoinsEarned();
     // The coins for a win: by difficulty (0-2) and the run-rate band of the last innings.
     static int coinsForWin(int difficulty, float runRate);
     void SaveIngameMatchPrefs();
     void updateTournamentWicketCount();
     void updateTotalWicketCount();
+
+    // ---- What the actors report (MatchEvents, in ingame_scoring.cpp).
+    void overStarted(bool playerBatting) override;
+    void runUpStarted() override;
+    void ballBowled(bool noBall) override;
+    void ballFaced() override;
+    void ballFacedTakenBack() override;
+    void extraCalled(RunKind kind) override;
+    void runsScored(int runs, RunKind kind) override;
+    void boundaryScored(int runs, int alreadyRun, RunKind kind) override;
+    void ringRunsScored(int runs) override;
+    void strikerOut() override;
+    void wicketTaken(HowOut how) override;
+    void strikerNotOut() override;
+    void wicketSignalled() override;
+    void scoreSignalled() override;
+    void freeHitAwarded() override;
+    void deliveryEnded(INGAME_STATES next) override;
+    void outBatsmanGone() override;
 
     // ---- HUD and power-ups (ingame_hud.cpp).
     void DisplayHUD();

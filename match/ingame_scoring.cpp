@@ -1,12 +1,14 @@
-// The score of a match: the over accounting, the chase figures, when an innings and the
-// match end and who wins, the coins for a win, the lifetime wicket counters and the
-// match's resume keys. The actors change the score fields directly as things happen on
-// the field; the rules here turn that record into overs, innings and a result.
+// The score of a match: what the actors report as a delivery unfolds (MatchEvents), the
+// over accounting, the chase figures, when an innings and the match end and who wins, the
+// coins for a win, the lifetime wicket counters and the match's resume keys. The actors
+// never change the score themselves; the rules here keep the record and turn it into
+// overs, innings and a result.
 #include "batting/batsman_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_mode.h"
 #include "platform/core/saturating.h"
 #include "platform/prefs/prefs.h"
 #include "presentation/effects.h"
@@ -31,6 +33,28 @@ bool strikerIsOut(const BatsmanScript* batsman) {
 
 int asFlag(bool value) {
     return value ? 1 : 0;
+}
+
+Player_Details* strikerRecord() {
+    const BatsmanScript* batsman = BatsmanScript::SharedInstance();
+    return batsman ? batsman->BatsmanObject : nullptr;
+}
+
+Player_Details* bowlerRecord() {
+    const BowlerScript* bowler = BowlerScript::SharedInstance();
+    return bowler ? bowler->BowlerObject : nullptr;
+}
+
+const char* outStatusOf(HowOut how) {
+    switch (how) {
+    case HowOut::BOWLED:
+        return "Bowled out";
+    case HowOut::CAUGHT:
+        return "Caught out";
+    case HowOut::RUN_OUT:
+        return "Run out";
+    }
+    return "Out";
 }
 
 } // namespace
@@ -135,17 +159,14 @@ void InGamecontroller::updateRunRate() {
         RunRate = static_cast<float>(CurrentMatchRuns) / static_cast<float>(legalBalls) * 6.0f;
 }
 
-void InGamecontroller::creditRuns(int runs) {
+void InGamecontroller::creditRuns(int runs, RunKind kind) {
     CurrentMatchRuns += runs;
-    // Without a ball in play (a bare scoring world) the runs are the striker's.
-    const BallScript* ball = BallScript::SharedInstance();
-    if (!ball || ball->isHitToBat) {
-        if (BatsmanScript* batsman = BatsmanScript::SharedInstance();
-            batsman && batsman->BatsmanObject)
-            batsman->BatsmanObject->BatsmanRuns += runs;
+    MatchPartnerShip += runs;
+    if (kind == RunKind::BAT) {
+        if (Player_Details* striker = strikerRecord()) striker->BatsmanRuns += runs;
         return;
     }
-    (ball->isHitToBody ? LegByes : Byes) += runs;
+    (kind == RunKind::LEG_BYE ? LegByes : Byes) += runs;
     TotalGameExtras += runs;
 }
 
@@ -380,4 +401,168 @@ void InGamecontroller::SaveIngameMatchPrefs() {
         store.setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
         store.setInt("no_oldMatchRunsSET", no_oldMatchRuns);
     }
+}
+
+// ---- What the actors report.
+
+MatchEvents* MatchEvents::current() {
+    return InGamecontroller::SharedInstance();
+}
+
+void InGamecontroller::overStarted(bool playerBatting) {
+    RunsAtStartOfOver = CurrentMatchRuns;
+    ByesAtStartOfOver = Byes + LegByes;
+    if (playerBatting) {
+        fourHitCount_serialHitter = 0;
+        fourHitCount_BoundaryBlaster = 0;
+        sixHitCount_POWER_HITTER = 0;
+        sixHitCount_ThunderBlade = 0;
+        Achievement_RunsAtStartOfOver_20 = CurrentMatchRuns;
+        Achievement_RunsAtStartOfOver_30 = CurrentMatchRuns;
+        InitialMatchRuns = CurrentMatchRuns;
+        WicketsAtStartOfOver = WicketCount;
+        Check_BALL_BLASTER = true;
+        Check_GOLDEN_OVER_BAT = true;
+    } else {
+        THE_DESOLATOR_overWicketCount = 0;
+        THE_WRECKING_BALL_overWicketCount = 0;
+        Check_BATSMEN_DILEMMA = true;
+        Check_BATSMEN_NIGHTMARE = true;
+    }
+}
+
+void InGamecontroller::runUpStarted() {
+    // The pitch view after this delivery ends the free hit.
+    if (isFreeHit) isResetFreeHitFlag = true;
+}
+
+void InGamecontroller::ballBowled(bool noBall) {
+    NoOfBallsThrown += 1;
+    if (!noBall) {
+        BallsTypeList.push_back(BALL_TYPE::GOOD_BALL);
+    } else {
+        BallsTypeList.push_back(BALL_TYPE::NO_BALL);
+        // The no-ball's run counts at once, before the delivery's outcome.
+        if (Player_Details* bowler = bowlerRecord()) bowler->BowlerExtras += 1;
+        TotalGameExtras += 1;
+        CurrentMatchRuns += 1;
+        MatchPartnerShip += 1;
+        SaveIngameMatchPrefs();
+    }
+    if (isFunMode()) no_FunBallsPlayed += 1;
+}
+
+void InGamecontroller::ballFaced() {
+    if (Player_Details* striker = strikerRecord()) striker->BallsPlayed += 1;
+}
+
+void InGamecontroller::ballFacedTakenBack() {
+    if (Player_Details* striker = strikerRecord())
+        striker->BallsPlayed = std::max(0, striker->BallsPlayed - 1);
+}
+
+void InGamecontroller::extraCalled(RunKind kind) {
+    if (!BallsTypeList.empty())
+        BallsTypeList.back() = kind == RunKind::WIDE ? BALL_TYPE::WIDE_BALL : BALL_TYPE::NO_BALL;
+    if (Player_Details* bowler = bowlerRecord()) ++bowler->BowlerExtras;
+    ++TotalGameExtras;
+    ++CurrentMatchRuns;
+    ++MatchPartnerShip;
+}
+
+void InGamecontroller::runsScored(int runs, RunKind kind) {
+    creditRuns(runs, kind);
+}
+
+void InGamecontroller::boundaryScored(int runs, int alreadyRun, RunKind kind) {
+    const bool six = runs == 6;
+    const bool offTheBat = kind == RunKind::BAT;
+    creditRuns(runs - alreadyRun, kind);
+    if (Player_Details* striker = strikerRecord(); striker && offTheBat)
+        ++(six ? striker->Sixes : striker->Fours);
+    scoreSignalled();
+    RunsSequenceList.push_back(runs);
+    if (!offTheBat) return; // the boundary counters are the batsman's
+    if (six) {
+        ++sixHitCount_POWER_HITTER;
+        ++sixHitCount_ThunderBlade;
+        if (!SixSequenceList.empty()) SixSequenceList.back() = 1;
+    } else {
+        ++fourHitCount_serialHitter;
+        ++fourHitCount_BoundaryBlaster;
+        if (!FourSequenceList.empty()) FourSequenceList.back() = 1;
+    }
+    // The boundary hat-trick check (checkForSixHatrick / checkForFoursHatrick) runs here
+    // once the achievements exist.
+}
+
+void InGamecontroller::ringRunsScored(int runs) {
+    CurrentMatchRuns += runs;
+}
+
+void InGamecontroller::strikerOut() {
+    // Under the slot's key in every normal match.
+    engine::Prefs& store = prefs();
+    if (store.getInt("GroupNormal") == 1 || DataPrefix == "IPL")
+        store.setInt(DataPrefix + "isBatsManOutSET", 1);
+    else
+        store.setInt("WisBatsManOutSET", 1);
+}
+
+void InGamecontroller::wicketTaken(HowOut how) {
+    if (Player_Details* striker = strikerRecord()) {
+        striker->outStatus = outStatusOf(how);
+        striker->isOut = true;
+    }
+    WicketCount += 1;
+    if (how == HowOut::RUN_OUT) return; // the bowler gets no wicket for a run out
+    if (Player_Details* bowler = bowlerRecord()) bowler->Wickets += 1;
+    THE_DESOLATOR_overWicketCount += 1;
+    THE_WRECKING_BALL_overWicketCount += 1;
+    updateTournamentWicketCount();
+    updateTotalWicketCount();
+    if (!WicketSequenceList.empty()) WicketSequenceList.back() = 1;
+}
+
+void InGamecontroller::strikerNotOut() {
+    if (Player_Details* striker = strikerRecord()) striker->outStatus = "Not out";
+}
+
+void InGamecontroller::wicketSignalled() {
+    RunsSequenceList.push_back(0);
+    SaveIngameMatchPrefs();
+}
+
+void InGamecontroller::scoreSignalled() {
+    engine::Prefs& store = prefs();
+    const std::string slot = store.getString("DataPrefix");
+    store.setInt(slot + "CurrentMatchRunsSET", CurrentMatchRuns);
+    store.setInt(slot + "NoOfOversDone", NoOfOversDone);
+    store.setInt(slot + "goodBallCnt", goodBallCnt);
+    store.setInt(slot + "NoOfBallsThrown", NoOfBallsThrown);
+    store.setInt(slot + "NoOfOversDoneSET", store.getInt(slot + "NoOfOversDone"));
+    store.setInt(slot + "goodBallCntSET", store.getInt(slot + "goodBallCnt"));
+    store.setInt(slot + "NoOfBallsThrownSET", store.getInt(slot + "NoOfBallsThrown"));
+}
+
+void InGamecontroller::freeHitAwarded() {
+    isFreeHit = true;
+    isResetFreeHitFlag = false;
+}
+
+void InGamecontroller::deliveryEnded(INGAME_STATES next) {
+    CheckGameStatus();
+    if (!MatchEnd) setCurrentInGameStateTo(next);
+}
+
+void InGamecontroller::outBatsmanGone() {
+    GameManager* gm = manager();
+    const bool overChange = gm && gm->OverChange;
+    const bool chaseDone = inningChange && CurrentMatchRuns >= TargetRuns;
+    const bool inningsGoesOn =
+        !overChange && NoOfOversDone < TotalOversToPlay && WicketCount <= 9 && !chaseDone;
+    if (inningsGoesOn) return;
+    // A completed chase is decided again by the result rules.
+    if (chaseDone) MatchEnd = false;
+    CheckGameStatus();
 }

@@ -1,19 +1,18 @@
-// The umpire's decisions: the score change each one makes, the signal it plays, and the
-// poll that waits for the signal to end and hands the match on.
+// The umpire's decisions: what each one tells the match about the score, the signal it
+// plays, and the poll that waits for the signal to end and hands the match on.
 #include "match/umpire.h"
 
 #include "batting/batsman_script.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
-#include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
 #include "content/ingame/match_props.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "match/match_mode.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -24,7 +23,6 @@
 #include "presentation/effects.h"
 #include "shell/game_manager.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -67,12 +65,11 @@ constexpr const char* kPollFreeHit = "OnFreeHitDecisionComplete";
 InGamecontroller* match() {
     return InGamecontroller::SharedInstance();
 }
+MatchEvents* events() {
+    return MatchEvents::current();
+}
 BatsmanScript* batsman() {
     return BatsmanScript::SharedInstance();
-}
-Player_Details* striker() {
-    BatsmanScript* b = batsman();
-    return b ? b->BatsmanObject : nullptr;
 }
 bool matchIn(S state) {
     InGamecontroller* c = match();
@@ -94,17 +91,14 @@ void checkGameStatus() {
 }
 // A wide, a no-ball or a free hit gives the striker his ball back.
 void takeBallFaced() {
-    if (Player_Details* s = striker()) s->BallsPlayed = std::max(0, s->BallsPlayed - 1);
+    if (MatchEvents* e = events()) e->ballFacedTakenBack();
 }
-// One run to the batting side, charged to the bowler as an extra.
-void addOneExtra(InGamecontroller& c) {
-    if (BowlerScript* b = BowlerScript::SharedInstance(); b && b->BowlerObject)
-        ++b->BowlerObject->BowlerExtras;
-    ++c.TotalGameExtras;
-    ++c.CurrentMatchRuns;
+// The runs and balls as they stand go into the saved match with the signal.
+void saveSignalledScore() {
+    if (MatchEvents* e = events()) e->scoreSignalled();
 }
-void markLastBall(InGamecontroller& c, BALL_TYPE type) {
-    if (!c.BallsTypeList.empty()) c.BallsTypeList.back() = type;
+void strikerNotOut() {
+    if (MatchEvents* e = events()) e->strikerNotOut();
 }
 
 } // namespace
@@ -183,24 +177,9 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         // The runs already run on this ball give way to the boundary. Only one off the
         // bat is the striker's; off the pad or body it is leg byes, else byes.
         const int ran = b ? b->RunningRuns : 0;
-        if (c) c->creditRuns(runs - ran);
-        const bool offTheBat = !ball || ball->isHitToBat;
-        if (Player_Details* s = striker(); s && offTheBat) ++(six ? s->Sixes : s->Fours);
-        Save_UmpireRuns();
-        if (c) c->RunsSequenceList.push_back(runs);
-        if (c && offTheBat) { // the boundary counters are the batsman's
-            if (six) {
-                ++c->sixHitCount_POWER_HITTER;
-                ++c->sixHitCount_ThunderBlade;
-                if (!c->SixSequenceList.empty()) c->SixSequenceList.back() = 1;
-            } else {
-                ++c->fourHitCount_serialHitter;
-                ++c->fourHitCount_BoundaryBlaster;
-                if (!c->FourSequenceList.empty()) c->FourSequenceList.back() = 1;
-            }
-        }
-        // The boundary hat-trick check (checkForSixHatrick / checkForFoursHatrick) runs
-        // here once the achievements exist.
+        if (MatchEvents* e = events())
+            e->boundaryScored(runs, ran,
+                              runKindFor(!ball || ball->isHitToBat, ball && ball->isHitToBody));
         if (b) b->isStrikeChanged = false;
         poll(kPollSixFour, &Umpire::SixFourDecisionComplete);
         break;
@@ -221,14 +200,11 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         if (setUp && setUp->isNoBall) {
             setUp->isNoBall = false;
             if (!ShoulderNoBall) showFreeHitDecision = true;
-            Save_UmpireRuns();
+            saveSignalledScore();
         }
-        if (c) c->RunsSequenceList.push_back(0);
         poll(kPollOut, &Umpire::OutDecisionComplete);
-        if (c) {
-            c->SaveIngameMatchPrefs();
-            c->playCrowdMusic(); // the crowd bed, at half volume
-        }
+        if (MatchEvents* e = events()) e->wicketSignalled();
+        if (c) c->playCrowdMusic(); // the crowd bed, at half volume
         break;
 
     case D::NO_BALL:
@@ -241,29 +217,23 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         if (ShoulderNoBall) {
             // Booked as a good ball at the release: it becomes the no-ball here, with no
             // free hit.
-            if (c) {
-                markLastBall(*c, BALL_TYPE::NO_BALL);
-                addOneExtra(*c);
-            }
+            if (MatchEvents* e = events()) e->extraCalled(RunKind::NO_BALL);
         } else {
             showFreeHitDecision = true; // the extra was counted at the release
         }
-        if (Player_Details* s = striker()) s->outStatus = "Not out";
+        strikerNotOut();
         takeBallFaced();
-        Save_UmpireRuns();
+        saveSignalledScore();
         poll(kPollNoBall, &Umpire::NoBallDecisionComplete);
         break;
 
     case D::WIDE:
         animationSpeed = kSignalSpeed;
         showEffect(EFFECTS::EFFECT_WIDE);
-        if (c) {
-            markLastBall(*c, BALL_TYPE::WIDE_BALL);
-            addOneExtra(*c);
-        }
+        if (MatchEvents* e = events()) e->extraCalled(RunKind::WIDE);
         if (ball) ball->isWideBall = true;
         takeBallFaced();
-        Save_UmpireRuns();
+        saveSignalledScore();
         poll(kPollWide, &Umpire::WideBallDecisionComplete);
         break;
 
@@ -272,10 +242,10 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         if (setUp && setUp->isNoBall) {
             setUp->isNoBall = false;
             showFreeHitDecision = true;
-            Save_UmpireRuns();
+            saveSignalledScore();
         }
         poll(kPollNodding, &Umpire::onNoddingDecisionComplete);
-        if (Player_Details* s = striker()) s->outStatus = "Not out";
+        strikerNotOut();
         replaceBrokenStumps();
         break;
 
@@ -287,11 +257,7 @@ void Umpire::applyDecision(UMPIRE_DECISION decision) {
         animationSpeed = kSignalSpeed;
         showEffect(EFFECTS::EFFECT_FREE_HITS);
         showFreeHitDecision = false;
-        if (c) {
-            // The free hit lasts until the pitch view after the next delivery.
-            c->isFreeHit = true;
-            c->isResetFreeHitFlag = false;
-        }
+        if (MatchEvents* e = events()) e->freeHitAwarded();
         poll(kPollFreeHit, &Umpire::OnFreeHitDecisionComplete);
         break;
 
@@ -328,8 +294,7 @@ void Umpire::setUmpireDecisionAfter(UMPIRE_DECISION decision, float sec) {
     if (decision != D::IDLE) setMatchState(S::UMPIRE_DECISION);
     if (decision == D::OUT) {
         if (BatsmanScript* b = batsman()) b->isBatsManOut = true;
-        engine::Prefs& p = engine().prefs();
-        p.setInt(p.getString("DataPrefix") + "isBatsManOutSET", 1);
+        if (MatchEvents* e = events()) e->strikerOut();
     }
     stopCoroutine = false;
     startRoutine(setUmpireDecisionAfterDelay(decision, sec));
@@ -353,20 +318,6 @@ void Umpire::UmpireStart() {
     glm::vec3 at = transform().position();
     at.y = 0.0f;
     transform().setPosition(at);
-}
-
-void Umpire::Save_UmpireRuns() {
-    InGamecontroller* c = match();
-    if (!c) return;
-    engine::Prefs& p = engine().prefs();
-    const std::string slot = p.getString("DataPrefix");
-    p.setInt(slot + "CurrentMatchRunsSET", c->CurrentMatchRuns);
-    p.setInt(slot + "NoOfOversDone", c->NoOfOversDone);
-    p.setInt(slot + "goodBallCnt", c->goodBallCnt);
-    p.setInt(slot + "NoOfBallsThrown", c->NoOfBallsThrown);
-    p.setInt(slot + "NoOfOversDoneSET", p.getInt(slot + "NoOfOversDone"));
-    p.setInt(slot + "goodBallCntSET", p.getInt(slot + "goodBallCnt"));
-    p.setInt(slot + "NoOfBallsThrownSET", p.getInt(slot + "NoOfBallsThrown"));
 }
 
 // ---- Polling.
@@ -453,11 +404,8 @@ void Umpire::OutDecisionComplete() {
         freeHitAfterOutDecision = true;
         takeBallFaced();
         setUmpireDecisionTo(D::FREE_HIT);
-    } else {
-        checkGameStatus();
-        InGamecontroller* c = match();
-        if (c && !c->MatchEnd)
-            setMatchState(isFunMode() ? S::RESET_FUN_MODE : S::BATSMAN_EXIT_GROUND);
+    } else if (MatchEvents* e = events()) {
+        e->deliveryEnded(isFunMode() ? S::RESET_FUN_MODE : S::BATSMAN_EXIT_GROUND);
     }
     cancelInvoke(kPollOut);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The umpire at the bowler's end. He signals every outcome that is not a plain run
 // (four, six, out, not out, no-ball, wide, free hit) and the idle stance that closes a
-// delivery. The ball, the keeper and the fielders ask him for a decision; he applies the
-// decision's score change, plays its signal, and when the signal has finished hands the
+// delivery. The ball, the keeper and the fielders ask him for a decision; he reports the
+// decision's score change to the match, plays its signal, and when it has finished hands the
 // match on: to the next decision of a chain (no-ball then four, out then free hit) or
 // back to the match controller, which ends the delivery or walks the out batsman off.
 #include "framework/shared_instance.h"
@@ -69,7 +69,7 @@ class Umpire : public engine::Component {
     // walks off.
     bool freeHitAfterOutDecision = false;
 
-    // Signals now: the score change, the clip, and the poll for its end.
+    // Signals now: the score change reported, the clip, and the poll for its end.
     void setUmpireDecisionTo(UMPIRE_DECISION decision);
     // The controller enters the decision at once (for an out the batsman is marked out
     // at once too); the signal follows after `sec` seconds of game time unless
@@ -77,8 +77,6 @@ class Umpire : public engine::Component {
     void setUmpireDecisionAfter(UMPIRE_DECISION decision, float sec);
     // The reset at the start of every delivery: dressed, idle, on the ground.
     void UmpireStart();
-    // Quick save of the score and over position into the slot's resume keys.
-    void Save_UmpireRuns();
 
     // Completion handlers: each acts once the signal's clip has stopped, then stops its
     // own poll.
@@ -98,7 +96,7 @@ class Umpire : public engine::Component {
     void poll(const char* name, void (Umpire::*handler)());
     void stopPolls();
     bool signalling() const; // the umpire's clip is still playing
-    // The decision's own steps: its score change, effect and poll.
+    // The decision's own steps: its reported score change, effect and poll.
     void applyDecision(UMPIRE_DECISION decision);
     // Cross-fades to the current decision's clip at animationSpeed.
     void playSignal();

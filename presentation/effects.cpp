@@ -5,6 +5,7 @@
 #include "framework/gui.h"
 #include "framework/images.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/app/engine.h"
@@ -157,15 +158,7 @@ void Effects::duckAnimation() {
     }
     if (duck_X < static_cast<float>(engine().screenWidth())) return;
 
-    GameManager* m = c->manager();
-    const bool overChange = m && m->OverChange;
-    const bool inningsGoesOn = !overChange && c->NoOfOversDone < c->TotalOversToPlay &&
-                               c->WicketCount <= 9 &&
-                               (!c->inningChange || c->CurrentMatchRuns < c->TargetRuns);
-    if (!inningsGoesOn) {
-        if (c->inningChange && c->CurrentMatchRuns >= c->TargetRuns) c->MatchEnd = false;
-        c->CheckGameStatus();
-    }
+    if (MatchEvents* events = MatchEvents::current()) events->outBatsmanGone();
     DisplayEffect(EFFECTS::NONE);
 }
 

@@ -9,6 +9,7 @@
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
 #include "fielding/wicket_keeper.h"
+#include "match/match_events.h"
 #include "match/umpire.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_types.h"
@@ -233,7 +234,7 @@ TEST_P(StalledDelivery, IsCalledDeadOnceAfterSixSecondsAndGivesBackWhatItChanged
     ball->useTranslate = -1;
     ball->body()->setKinematic(true);
     ball->isHitToBody = true; // as if off the pad: faced, and a run may be on
-    striker->BallsPlayed += 1;
+    static_cast<MatchEvents&>(m).ballFaced();
     // From the bowler's follow-through on, nothing moves.
     ASSERT_TRUE(runUntil(
         [] { return BowlerScript::SharedInstance()->currentState == BOWLER_STATES::FIELDER; },

@@ -2,12 +2,13 @@
 // over, the run rate, innings and match ends, the result and its coins, the resume keys
 // and the lifetime wicket counters. A bare world: the game manager with its squads, a
 // match controller, a bowler and a batsman, all idle, so only what a test does happens.
-// The field's events reach the score through a small helper that changes the records
-// the way the actors on the field do.
+// The field's events reach the score through a small helper that sends what the actors
+// on the field report.
 #include "batting/batsman_script.h"
 #include "bowling/bowler_script.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
+#include "match/match_events.h"
 #include "platform/audio/audio_source.h"
 #include "tests/match/match_fixture.h"
 #include "tests/shell/game_manager_fixture.h"
@@ -37,66 +38,51 @@ template <class T> T& addIdle(engine::World& world, const char* name) {
     return component;
 }
 
-// What the bowler, batsman, umpire and fielders do to the score as a delivery unfolds.
+// What the bowler, batsman, umpire and fielders report to the match as a delivery
+// unfolds, through the events the actors send.
 class Field {
   public:
     Field(InGamecontroller& match, BowlerScript& bowler, BatsmanScript& batsman)
-        : match_(match), bowler_(bowler), batsman_(batsman) {}
+        : match_(match), events_(match), bowler_(bowler), batsman_(batsman) {}
 
     Player_Details& striker() { return *batsman_.BatsmanObject; }
     Player_Details& bowler() { return *bowler_.BowlerObject; }
 
-    // The ball leaves the hand: one more delivery of the over, a no-ball an extra.
+    // The ball leaves the hand (one more delivery of the over, a no-ball an extra at
+    // once) and reaches the striker.
     void release(BALL_TYPE type = BALL_TYPE::GOOD_BALL) {
-        ++match_.NoOfBallsThrown;
-        match_.BallsTypeList.push_back(type);
-        if (type == BALL_TYPE::NO_BALL) extra();
+        // The match's own slots for the delivery, as it starts the bowler.
         match_.WicketSequenceList.push_back(0);
         match_.FourSequenceList.push_back(0);
         match_.SixSequenceList.push_back(0);
-        ++striker().BallsPlayed;
+        events_.ballBowled(type == BALL_TYPE::NO_BALL);
+        events_.ballFaced();
         runsThisBall_ = 0;
         batsman_.isLastBallRunComplete = false;
     }
     // The batsmen complete a run (and cross).
     void run() {
-        ++match_.CurrentMatchRuns;
-        ++striker().BatsmanRuns;
+        events_.runsScored(1, RunKind::BAT);
         ++runsThisBall_;
-        match_.RunsSequenceList.push_back(runsThisBall_);
         batsman_.isLastBallRunComplete = true;
         batsman_.isStrikeChanged = !batsman_.isStrikeChanged;
     }
     // A four: the runs already run on the ball make way for the boundary.
     void four() {
-        match_.CurrentMatchRuns += 4 - runsThisBall_;
-        striker().BatsmanRuns += 4 - runsThisBall_;
-        ++striker().Fours;
-        match_.FourSequenceList.back() = 1;
-        match_.RunsSequenceList.push_back(4);
+        events_.boundaryScored(4, runsThisBall_, RunKind::BAT);
         batsman_.isStrikeChanged = false;
     }
     // Four leg byes: the ball ran off the pad to the rope, as the umpire books it.
-    void legByes() {
-        match_.CurrentMatchRuns += 4;
-        match_.LegByes += 4;
-        match_.TotalGameExtras += 4;
-        match_.RunsSequenceList.push_back(4);
-    }
+    void legByes() { events_.boundaryScored(4, 0, RunKind::LEG_BYE); }
     void wide() {
-        match_.BallsTypeList.back() = BALL_TYPE::WIDE_BALL;
-        extra();
-        striker().BallsPlayed = std::max(0, striker().BallsPlayed - 1);
+        events_.extraCalled(RunKind::WIDE);
+        events_.ballFacedTakenBack();
     }
     // Caught: the runs run on the ball are taken back.
     void caught() {
-        match_.CurrentMatchRuns -= runsThisBall_;
-        striker().BatsmanRuns -= runsThisBall_;
-        ++match_.WicketCount;
-        ++bowler().Wickets;
-        striker().isOut = true;
-        striker().outStatus = "Caught out";
+        events_.runsScored(-runsThisBall_, RunKind::BAT);
         batsman_.isBatsManOut = true;
+        events_.wicketTaken(HowOut::CAUGHT);
     }
     // The pitch view before the next ball recounts the over.
     void pitchView() { match_.setOverDetails(); }
@@ -119,13 +105,8 @@ class Field {
     }
 
   private:
-    void extra() {
-        ++bowler().BowlerExtras;
-        ++match_.TotalGameExtras;
-        ++match_.CurrentMatchRuns;
-    }
-
     InGamecontroller& match_;
+    MatchEvents& events_;
     BowlerScript& bowler_;
     BatsmanScript& batsman_;
     int runsThisBall_ = 0;
@@ -258,7 +239,8 @@ TEST_F(ScoringTest, AFourAfterTwoRunsScoresFour) {
     EXPECT_EQ(match().CurrentMatchRuns, 4);
     EXPECT_EQ(field().striker().BatsmanRuns, 4);
     EXPECT_EQ(field().bowler().BowlerRuns, 4);
-    EXPECT_EQ(match().RunsSequenceList, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(field().striker().Fours, 1);
+    EXPECT_EQ(match().RunsSequenceList, (std::vector<int>{4})); // the ball booked at four
 }
 
 TEST_F(ScoringTest, ACatchTakesBackTheRunsRunAndLeavesTheOverAMaiden) {
@@ -296,6 +278,37 @@ TEST_F(ScoringTest, TheEndsChangeWithTheOverWhateverWasRunOffTheLastBall) {
         field().ball(c.lastBall);
         ASSERT_EQ(match().NoOfOversDone, 1);
         EXPECT_EQ(batsman_->isStrikeChanged, c.swapAtTheStance);
+    }
+}
+
+TEST_F(ScoringTest, AWicketIsTheBowlersUnlessItIsARunOut) {
+    struct Case {
+        HowOut how;
+        const char* status;
+        int bowlersWickets;
+    };
+    match().isPlayerBatting = false; // the player bowls: his lifetime wickets count
+    prefs().setInt("TotalWicketCount", 0);
+    for (const Case c :
+         {Case{HowOut::BOWLED, "Bowled out", 1}, Case{HowOut::CAUGHT, "Caught out", 1},
+          Case{HowOut::RUN_OUT, "Run out", 0}}) {
+        SCOPED_TRACE(c.status);
+        Player_Details& striker = field().striker();
+        striker.isOut = false;
+        const int wicketsBefore = match().WicketCount;
+        const int bowlersBefore = field().bowler().Wickets;
+        const int lifetimeBefore = prefs().getInt("TotalWicketCount");
+        const int overBefore = match().THE_DESOLATOR_overWicketCount;
+        field().release();
+        static_cast<MatchEvents&>(match()).wicketTaken(c.how);
+
+        EXPECT_EQ(match().WicketCount, wicketsBefore + 1);
+        EXPECT_TRUE(striker.isOut);
+        EXPECT_EQ(striker.outStatus, c.status);
+        EXPECT_EQ(field().bowler().Wickets - bowlersBefore, c.bowlersWickets);
+        EXPECT_EQ(prefs().getInt("TotalWicketCount") - lifetimeBefore, c.bowlersWickets);
+        EXPECT_EQ(match().THE_DESOLATOR_overWicketCount - overBefore, c.bowlersWickets);
+        EXPECT_EQ(match().WicketSequenceList.back(), c.bowlersWickets);
     }
 }
 

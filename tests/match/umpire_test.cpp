@@ -4,6 +4,7 @@
 // booked by hand, as the bowler books it at the release.
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
+#include "match/match_events.h"
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio_source.h"
@@ -77,28 +78,25 @@ class UmpireTest : public MatchFixture {
     Player_Details& striker() { return *striker_; }
     Player_Details& bowler() { return manager().OpponentTeam[0]; }
 
-    // The ball leaves the hand, booked as the bowler books it: a front-foot no-ball is
-    // an extra at once.
+    // The ball leaves the hand and reaches the striker, reported as the bowler and the
+    // ball report it: a front-foot no-ball is an extra at once.
     void release(BALL_TYPE type) {
         InGamecontroller& c = match();
-        ++c.NoOfBallsThrown;
-        c.BallsTypeList.push_back(type);
+        // The match's own slots for the delivery, as it starts the bowler.
         c.WicketSequenceList.push_back(0);
         c.FourSequenceList.push_back(0);
         c.SixSequenceList.push_back(0);
-        ++striker().BallsPlayed;
-        if (type == BALL_TYPE::NO_BALL) {
-            ++bowler().BowlerExtras;
-            ++c.TotalGameExtras;
-            ++c.CurrentMatchRuns;
-        }
+        MatchEvents& events = c;
+        events.ballBowled(type == BALL_TYPE::NO_BALL);
+        events.ballFaced();
     }
     // The batsmen complete `runs` runs on this ball.
     void run(int runs) {
         BatsmanScript::SharedInstance()->RunningRuns = runs;
-        match().CurrentMatchRuns += runs;
-        striker().BatsmanRuns += runs;
+        static_cast<MatchEvents&>(match()).runsScored(runs, RunKind::BAT);
     }
+    // The wicket as the ball (bowled) or the keeper (run out) reports it.
+    void wicket(HowOut how) { static_cast<MatchEvents&>(match()).wicketTaken(how); }
     void markNoBall() {
         BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
         ASSERT_NE(setUp, nullptr) << "no delivery set-up in the match scene";
@@ -292,8 +290,7 @@ const Chain kChains[] = {
     {"Bowled",
      [](UmpireTest& t) {
          t.release(BALL_TYPE::GOOD_BALL);
-         ++t.match().WicketCount; // as the ball books it
-         t.striker().isOut = true;
+         t.wicket(HowOut::BOWLED);
          t.umpire().setUmpireDecisionAfter(D::OUT, 1.2f);
      },
      {D::IDLE, D::OUT},
@@ -309,8 +306,7 @@ const Chain kChains[] = {
      [](UmpireTest& t) {
          t.release(BALL_TYPE::NO_BALL);
          t.markNoBall();
-         ++t.match().WicketCount; // as the keeper books it
-         t.striker().isOut = true;
+         t.wicket(HowOut::RUN_OUT);
          t.umpire().setUmpireDecisionTo(D::OUT);
      },
      {D::OUT, D::FREE_HIT},
@@ -475,8 +471,7 @@ TEST_F(UmpireTest, AWicketThatEndsTheMatchPlaysItsStingOverTheCrowd) {
         const engine::AudioClipPtr crowd = source->clip;
 
         release(BALL_TYPE::GOOD_BALL);
-        ++match().WicketCount; // as the ball books it; the chase of 50 is lost
-        striker().isOut = true;
+        wicket(HowOut::BOWLED); // the chase of 50 is lost
         umpire().setUmpireDecisionTo(D::OUT);
         const Trace t =
             follow([] { return GameStates::currentState == GAME_STATE::GAME_DECISION; }, 6.0f);
@@ -495,13 +490,13 @@ TEST_F(UmpireTest, AWicketThatEndsTheMatchPlaysItsStingOverTheCrowd) {
     }
 }
 
-TEST_F(UmpireTest, SaveUmpireRunsWritesTheScoreAndOverPositionUnderTheSlot) {
+TEST_F(UmpireTest, ASignalSavesTheScoreAndOverPositionUnderTheSlot) {
     prefs().setString("DataPrefix", "T");
     match().CurrentMatchRuns = 37;
     match().NoOfOversDone = 2;
     match().goodBallCnt = 4;
     match().NoOfBallsThrown = 5;
-    umpire().Save_UmpireRuns();
+    match().scoreSignalled();
     const struct {
         const char* key;
         int value;
