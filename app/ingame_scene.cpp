@@ -159,6 +159,10 @@ SceneOptions& sceneOptions() {
     static SceneOptions options;
     return options;
 }
+namespace {
+// A scene's options are the run's: the next engine starts without them.
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] { sceneOptions() = {}; });
+} // namespace
 
 void buildInGameScene(World& world) {
     buildMatchScene(world, false);

@@ -88,7 +88,11 @@ void gui::playClickSound(engine::AudioSource* audioSource) {
         source->playOneShot(clip);
 }
 
-void gui::resetForTests() {
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&gui::reset);
+} // namespace
+
+void gui::reset() {
     isBackKeyPressed = false;
     backKeycount = 0;
     rect = scalerect = engine::Rect(0.0f, 0.0f, 960.0f, 640.0f);

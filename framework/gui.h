@@ -148,6 +148,6 @@ class gui {
     static void setEnabled(bool enabled);
     static bool enabled();
 
-    // Back to start-up values (tests run one engine after another).
-    static void resetForTests();
+    // Back to start-up values; every engine does this as it ends.
+    static void reset();
 };

@@ -155,8 +155,11 @@ void MySound::ResumeSound() {
     }
 }
 
-void MySound::resetForTests() {
-    SharedInstanceCache<MySound>::reset();
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&MySound::reset);
+} // namespace
+
+void MySound::reset() {
     CommentryTransformList.clear();
     matchControllerObject = nullptr;
 }

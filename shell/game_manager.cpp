@@ -14,6 +14,9 @@
 #include <algorithm>
 
 GameManager* GameManager::current = nullptr;
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] { GameManager::current = nullptr; });
+} // namespace
 
 GameManager::GameManager() = default;
 

@@ -51,6 +51,7 @@ Engine::~Engine() {
     world.destroyAll();
     if (prefs_ && !prefs_->flush(Prefs::Retry::Now))
         log::error("settings could not be saved on exit");
+    runEndResets();
     routines.clear();
     timedCalls.clear();
     systems_.clear();
@@ -59,6 +60,23 @@ Engine::~Engine() {
     stateLog.close();
     window_.reset();
     if (current_ == this) current_ = nullptr;
+}
+
+namespace {
+std::vector<void (*)()>& endResets() {
+    static std::vector<void (*)()> resets; // filled during static initialisation
+    return resets;
+}
+} // namespace
+
+bool Engine::resetAtEnd(void (*reset)()) {
+    endResets().push_back(reset);
+    return true;
+}
+
+void Engine::runEndResets() {
+    for (void (*reset)() : endResets())
+        reset();
 }
 
 Gui& Engine::gui() {

@@ -251,7 +251,6 @@ TEST_F(GuiTest, NoClickWhileThePlayerHasSoundOff) {
         EXPECT_EQ(gui::clickSoundSource()->soundCount(), on ? 1u : 0u)
             << (on ? "sound on" : "sound off");
     }
-    MySound::resetForTests();
 }
 
 TEST_F(GuiTest, ATapOnAToggleClicksOnce) {
