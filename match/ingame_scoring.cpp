@@ -156,6 +156,16 @@ void InGamecontroller::CalculateRequiredRunRate() {
 
 // ---- Innings and match.
 
+void InGamecontroller::duckRanOff() {
+    GameManager* m = manager();
+    const bool overChange = m && m->OverChange;
+    const bool inningsGoesOn = !overChange && NoOfOversDone < TotalOversToPlay &&
+                               WicketCount <= 9 && (!inningChange || CurrentMatchRuns < TargetRuns);
+    if (inningsGoesOn) return;
+    if (inningChange && CurrentMatchRuns >= TargetRuns) MatchEnd = false;
+    CheckGameStatus();
+}
+
 void InGamecontroller::CheckGameStatus() {
     GameManager* gm = manager();
     if (gm && gm->isFunMode) return;

@@ -180,7 +180,11 @@ void Engine::guiPasses() {
 //   5. animation
 //   6. lateUpdate (the camera director runs last by its execution order)
 //   7. render the 3D frame, cameras in depth order
-//   8. GUI passes: one per input event, then layout, then repaint (draws over the 3D)
+//   8. GUI passes: one per input event, then layout, then repaint (draws over the 3D).
+//      The game's top-level screen runs here, and the match with it: the INGAME screen
+//      calls the match controller's GUI pass (InGamecontroller::UpdateState), where the
+//      current in-match handler moves the delivery on, so the match advances inside the
+//      GUI passes (once per pass), after this frame's physics, animation and lateUpdate
 //   9. screenshots, present
 //  10. state log, end of frame: destroyed objects go, a requested scene loads
 void Engine::frame(double realElapsed) {

@@ -1,7 +1,7 @@
 #pragma once
 // A real engine without a window over a small asset folder of its own (the framework's
-// static state goes back to start-up values as each engine ends), and helpers that press, release and
-// tap the mouse (reported as touch 0) in screen pixels, top-left origin.
+// static state goes back to start-up values as each engine ends), and helpers that press, release
+// and tap the mouse (reported as touch 0) in screen pixels, top-left origin.
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/images.h"
