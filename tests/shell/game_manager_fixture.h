@@ -1,7 +1,7 @@
 #pragma once
 // A windowless engine with a live game manager (the game's static state goes back to
-// start-up values as each engine ends), and helpers that run frames, tap the 960 x 640 screen (canvas units
-// are pixels there), press the back key and read the last repaint.
+// start-up values as each engine ends), and helpers that run frames, tap the 960 x 640 screen
+// (canvas units are pixels there), press the back key and read the last repaint.
 //
 // Each fixture says where its assets and data live and builds its own world in
 // setUpWorld(); MenuSceneFixture is the common case of a main-menu scene that makes the
