@@ -4,6 +4,7 @@
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
+#include "bowling/stumps.h"
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/match_cameras.h"
 #include "content/ingame/match_cast.h"
@@ -20,8 +21,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
+#include "presentation/camera_manager.h"
 #include "presentation/catch_sound.h"
 #include "presentation/effects.h"
+#include "presentation/toss_coin.h"
 #include "shell/game_manager.h"
 #include "shell/squads.h"
 
@@ -99,6 +102,28 @@ void applyPose(World& world, const std::string& clipName, float time) {
     animation.sample();
 }
 
+// The match's prefabs, with the behaviour of each copy: the striker's stumps break the
+// way they are hit; the toss coin shows itself only while it is in the air.
+void registerMatchPrefabs(engine::Resources& resources, const content::ingame::MatchTeams& teams,
+                          const content::StadiumLook& look) {
+    if (!resources.hasPrefab(content::ingame::kStumpsPrefab))
+        resources.registerPrefab(content::ingame::kStumpsPrefab, [](World& world) -> GameObject& {
+            GameObject& stumps = content::ingame::buildStrikerStumps(world);
+            stumps.addComponent<Stumps>();
+            return stumps;
+        });
+    for (content::ingame::TossFigurePrefab& figure :
+         content::ingame::tossFigurePrefabs(teams, look))
+        resources.registerPrefab(figure.name,
+                                 [build = std::move(figure.build)](World& world) -> GameObject& {
+                                     GameObject& f = build(world);
+                                     for (engine::Transform* child : f.transform().children())
+                                         if (child->gameObject().name == "Toss_Coin")
+                                             child->gameObject().addComponent<Toss_Coin>();
+                                     return f;
+                                 });
+}
+
 // The actors' state holders on their figures.
 void addActorScripts(World& world) {
     for (const char* rig : {content::ingame::kPlayerBatsman, content::ingame::kOpponentBatsman})
@@ -131,13 +156,13 @@ void buildMatchScene(World& world, bool funMode) {
     const content::ingame::MatchTeams teams = matchTeams(world);
     if (!engine.resources.hasPrefab("Prefabs/caughtsound"))
         registerCatchSoundPrefab(engine.resources);
-    content::ingame::registerTossPrefabs(engine.resources, teams, look);
+    registerMatchPrefabs(engine.resources, teams, look);
 
     content::ingame::buildMatchProps(world);
     content::ingame::buildMatchField(world, look.boundaryRadius);
     if (funMode) content::ingame::buildFunModeField(world);
     content::ingame::buildMatchCast(world, teams);
-    content::ingame::buildMatchCameras(world);
+    content::ingame::buildMatchCameras(world).addComponent<CameraManager>(); // the director
 
     addActorScripts(world);
     const SceneOptions& options = sceneOptions();
@@ -159,6 +184,10 @@ SceneOptions& sceneOptions() {
     static SceneOptions options;
     return options;
 }
+namespace {
+// A scene's options are the run's: the next engine starts without them.
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] { sceneOptions() = {}; });
+} // namespace
 
 void buildInGameScene(World& world) {
     buildMatchScene(world, false);

@@ -40,13 +40,6 @@ fs::path scratchDataDir() {
     return fs::temp_directory_path() / ("boundary_match_bench_" + std::to_string(getpid()));
 }
 
-void resetStatics() {
-    Images::ReleaseAllImages();
-    GameStates::resetForTests();
-    gui::resetForTests();
-    MySound::resetForTests();
-}
-
 engine::EngineConfig benchConfig() {
     engine::EngineConfig config;
     config.headless = true;
@@ -75,7 +68,6 @@ double percentile(std::vector<double> samples, double p) {
 
 void BM_MainMenuToFirstMatchFrame(benchmark::State& state) {
     for (auto _ : state) {
-        resetStatics();
         engine::Engine e(benchConfig());
         if (!e.hasWindow()) {
             state.SkipWithError("no GL window");
@@ -100,7 +92,6 @@ void BM_MainMenuToFirstMatchFrame(benchmark::State& state) {
         state.counters["first_match_frame_ms"] = firstMs;
         state.counters["worst_later_frame_ms"] = worst;
     }
-    resetStatics();
     fs::remove_all(scratchDataDir());
 }
 BENCHMARK(BM_MainMenuToFirstMatchFrame)
@@ -172,7 +163,6 @@ struct ViewFrames {
 void BM_ScriptedMatchFrames(benchmark::State& state) {
     ViewFrames match;
     for (auto _ : state) {
-        resetStatics();
         engine::Engine e(benchConfig());
         if (!e.hasWindow()) {
             state.SkipWithError("no GL window");
@@ -207,7 +197,6 @@ void BM_ScriptedMatchFrames(benchmark::State& state) {
     state.counters["p99_ms"] = percentile(match.ms, 0.99);
     state.counters["draw_calls"] = match.drawCalls; // the most in a frame, 3D and GUI
     state.counters["triangles"] = static_cast<double>(match.triangles);
-    resetStatics();
     fs::remove_all(scratchDataDir());
 }
 BENCHMARK(BM_ScriptedMatchFrames)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -29,13 +29,6 @@ fs::path scratchDataDir() {
     return fs::temp_directory_path() / ("boundary_startup_bench_" + std::to_string(getpid()));
 }
 
-void resetStatics() {
-    Images::ReleaseAllImages();
-    GameStates::resetForTests();
-    gui::resetForTests();
-    MySound::resetForTests();
-}
-
 // `likeAWindow`: keep an unchanged picture on screen as a real window does (headless runs
 // redraw every frame by default so tests can read any frame back).
 std::unique_ptr<engine::Engine> startGame(bool fast, bool likeAWindow = false) {
@@ -68,7 +61,6 @@ double cpuSeconds(clockid_t clock) {
 
 void BM_ColdStartToFirstMainMenuFrame(benchmark::State& state) {
     for (auto _ : state) {
-        resetStatics();
         const auto begin = Clock::now();
         auto e = startGame(true);
         if (!e) {
@@ -83,7 +75,6 @@ void BM_ColdStartToFirstMainMenuFrame(benchmark::State& state) {
         e.reset();
     }
     state.counters["peak_rss_MB"] = peakResidentMB();
-    resetStatics();
     fs::remove_all(scratchDataDir());
 }
 BENCHMARK(BM_ColdStartToFirstMainMenuFrame)
@@ -93,7 +84,6 @@ BENCHMARK(BM_ColdStartToFirstMainMenuFrame)
 
 void BM_MainMenuIdleFiveSeconds(benchmark::State& state) {
     for (auto _ : state) {
-        resetStatics();
         auto e = startGame(false, true);
         if (!e) {
             state.SkipWithError("no GL window");
@@ -116,7 +106,6 @@ void BM_MainMenuIdleFiveSeconds(benchmark::State& state) {
         state.counters["peak_rss_MB"] = peakResidentMB();
         e.reset();
     }
-    resetStatics();
     fs::remove_all(scratchDataDir());
 }
 BENCHMARK(BM_MainMenuIdleFiveSeconds)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

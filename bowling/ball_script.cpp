@@ -27,6 +27,9 @@
 #include <limits>
 
 bool BallScript::isHittedOnSlow = false;
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] { BallScript::isHittedOnSlow = false; });
+} // namespace
 
 namespace {
 

@@ -33,7 +33,11 @@ void GameStates::SetCurrent_State_TO(GAME_STATE state) {
         e->stateLog.publish("state", gameStateName(state));
 }
 
-void GameStates::resetForTests() {
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&GameStates::reset);
+} // namespace
+
+void GameStates::reset() {
     States().clear();
     currentState = previousState = static_cast<GAME_STATE>(0);
     _currentState = {};

@@ -31,6 +31,7 @@ class GameStates {
     // when it wakes (its idle slider values and the in-match selection screens).
     static std::function<void(GAME_STATE)> beforeSwitch;
 
-    // Back to the start-up state: no handlers, state 0, no hook.
-    static void resetForTests();
+    // Back to the start-up state: no handlers, state 0, no hook. Every engine does this
+    // as it ends.
+    static void reset();
 };

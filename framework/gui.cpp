@@ -4,8 +4,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 
-#include "presentation/my_sound.h"
-
 #include <cstdint>
 
 bool gui::isBackKeyPressed = false;
@@ -15,6 +13,7 @@ engine::Rect gui::scalerect{0.0f, 0.0f, 960.0f, 640.0f};
 glm::vec3 gui::vect3{1.0f, 1.0f, 0.1f};
 glm::vec2 gui::vect2{0.0f};
 engine::GuiStyle gui::style_Gui;
+std::function<bool()> gui::clickSoundOn;
 
 namespace {
 
@@ -39,8 +38,7 @@ ClickSlot& clickSlot() {
 }
 
 bool soundSwitchedOn() {
-    MySound* sound = MySound::SharedInstance();
-    return !sound || sound->isSoundOn();
+    return !gui::clickSoundOn || gui::clickSoundOn();
 }
 
 } // namespace
@@ -88,7 +86,11 @@ void gui::playClickSound(engine::AudioSource* audioSource) {
         source->playOneShot(clip);
 }
 
-void gui::resetForTests() {
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&gui::reset);
+} // namespace
+
+void gui::reset() {
     isBackKeyPressed = false;
     backKeycount = 0;
     rect = scalerect = engine::Rect(0.0f, 0.0f, 960.0f, 640.0f);
@@ -97,5 +99,6 @@ void gui::resetForTests() {
     style_Gui = engine::GuiStyle{};
     skinSlot() = SkinSlot{};
     clickSlot() = ClickSlot{};
+    clickSoundOn = {};
     gui_detail::resetTapGate();
 }

@@ -29,6 +29,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class gui {
     // ---- The click sound's default owner. The game manager hands over its object when
     // it wakes; an AudioSource is added to it when it has none.
     static void setClickSoundOwner(engine::GameObject* owner);
+    // Whether the player has sound on; the game manager installs it. Empty: clicks sound.
+    static std::function<bool()> clickSoundOn;
     static engine::AudioSource* clickSoundSource();
     static void playClickSound(engine::AudioSource* audioSource);
 
@@ -148,6 +151,6 @@ class gui {
     static void setEnabled(bool enabled);
     static bool enabled();
 
-    // Back to start-up values (tests run one engine after another).
-    static void resetForTests();
+    // Back to start-up values; every engine does this as it ends.
+    static void reset();
 };

@@ -5,7 +5,6 @@
 #include "framework/shared_instance.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
-#include "shell/game_manager.h"
 
 namespace {
 
@@ -32,14 +31,16 @@ void GUIManager::update() {
 }
 
 void GUIManager::onGUI() {
-    GameManager* manager = GameManager::SharedInstance();
+    // The game is there when the manager has installed its hooks.
+    const bool game = static_cast<bool>(hooks.exitPopupShowing);
+    auto exitPopupShowing = [&] { return game && hooks.exitPopupShowing(); };
     const GAME_STATE state = GameStates::currentState;
 
     gui::setGUIScale();
-    if (manager) manager->popupShown = POPUP::NONE;
+    if (game) hooks.setPopupShown(POPUP::NONE);
     // A screen that moved on (a delayed switch) takes the pop-up down with it.
     if (mainMenuPopupShowing && state != mainMenuPopupState) mainMenuPopupShowing = false;
-    const bool exitPopup = manager && manager->store_popup_exit;
+    const bool exitPopup = exitPopupShowing();
     if (exitPopup || mainMenuPopupShowing) gui::setEnabled(false);
 
     // While the return-to-main-menu pop-up is up, a back press belongs to it, not to the
@@ -53,16 +54,16 @@ void GUIManager::onGUI() {
     }
     if (heldBackPress) gui::isBackKeyPressed = true;
 
-    if (manager && gui::isBackKeyPressed) {
+    if (game && gui::isBackKeyPressed) {
         if (isOneOf(state, {GAME_STATE::LOADING, GAME_STATE::SETTINGS})) {
-            manager->store_popup_exit = false;
+            hooks.setExitPopupShowing(false);
         } else if (state == GAME_STATE::MAIN_MENU) {
             ++backkeypresscount;
-            manager->store_popup_exit = true;
+            hooks.setExitPopupShowing(true);
             gui::isBackKeyPressed = false;
-            manager->setTimeScale(0.0f);
+            hooks.setTimeScale(0.0f);
         } else if (!isOneOf(state, {GAME_STATE::HELP, GAME_STATE::PAUSE_TO_MAIN_MENU})) {
-            manager->setTimeScale(0.0f);
+            hooks.setTimeScale(0.0f);
             if (!mainMenuPopupShowing) {
                 // This press opens the pop-up; a second one while it shows closes it.
                 mainMenuPopupShowing = true;
@@ -72,31 +73,31 @@ void GUIManager::onGUI() {
             }
         }
     }
-    if (mainMenuPopupShowing && manager) manager->GoTO_Main_Menu_Popup();
+    if (mainMenuPopupShowing && game) hooks.drawMainMenuPopup();
 
-    if (manager && manager->store_popup_exit) {
+    if (exitPopupShowing()) {
         gui::setEnabled(true);
-        manager->PopUp_Exit();
+        hooks.drawExitPopup();
     }
-    if (manager && manager->store_popup_exit && backkeypresscount > 1) {
+    if (exitPopupShowing() && backkeypresscount > 1) {
         backkeypresscount = 0;
-        manager->store_popup_exit = false;
-        manager->popupShown = POPUP::NONE;
-        manager->setTimeScale(0.0f);
+        hooks.setExitPopupShowing(false);
+        hooks.setPopupShown(POPUP::NONE);
+        hooks.setTimeScale(0.0f);
     }
-    publishExitPopup(manager && manager->store_popup_exit);
-    engine().stateLog.publish("popup", popupName(manager ? manager->popupShown : POPUP::NONE));
+    publishExitPopup(exitPopupShowing());
+    engine().stateLog.publish("popup", popupName(game ? hooks.popupShown() : POPUP::NONE));
 
-    if (manager && manager->isLoading) drawLoadingOverlay(*manager);
+    if (game && hooks.isLoading()) drawLoadingOverlay();
 
     // What a screen stored in this pass reaches the disk now, so closing the settings
     // and then losing the process keeps the choice; a clean store makes this free.
     engine().prefs().flush();
 }
 
-void GUIManager::drawLoadingOverlay(const GameManager& manager) {
+void GUIManager::drawLoadingOverlay() {
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
-    gui::Label(430, 480, 600, 200, "LOADING...", 50, manager.newGameFontColor,
+    gui::Label(430, 480, 600, 200, "LOADING...", 50, hooks.fontColour(),
                engine::TextAnchor::MiddleCenter);
 }
 

@@ -26,6 +26,11 @@ engine::TexturePtr Images::getTexture(IMAGE_TYPE IMAGE_ID) {
     return texture;
 }
 
+namespace {
+// An engine that ends takes its textures with it.
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&Images::ReleaseAllImages);
+} // namespace
+
 void Images::ReleaseAllImages() {
     auto& cache = imageCache();
     if (cache.empty()) return;

@@ -7,6 +7,12 @@ float ScaleRect::customHeight = 640.0f;
 engine::Rect ScaleRect::returnRect;
 
 namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] {
+    ScaleRect::customWidth = 960.0f;
+    ScaleRect::customHeight = 640.0f;
+    ScaleRect::returnRect = {};
+});
+
 // The canvas size when no engine runs, so the helpers stay well defined.
 float screenWidth() {
     const engine::Engine* e = engine::Engine::current();

@@ -10,6 +10,14 @@ int SpriteGUILoading::index = 0;
 bool SpriteGUILoading::PlayAnimation = true;
 
 namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] {
+    SpriteGUILoading::waitTime = 0.0f;
+    SpriteGUILoading::index = 0;
+    SpriteGUILoading::PlayAnimation = true;
+});
+} // namespace
+
+namespace {
 // The clock advances a fixed step per frame, not per second.
 constexpr float kStepPerFrame = 0.01f;
 // Absorbs the rounding the repeated float step picks up, so cells change on time.

@@ -118,64 +118,7 @@ void InGamecontroller::awake() {
         InGamecontroller* c = InGamecontroller::SharedInstance();
         return c ? &c->gameObject() : nullptr;
     };
-    installCameraHooks();
-}
-
-void InGamecontroller::installCameraHooks() {
-    CameraManager* camera = CameraManager::SharedInstance();
-    if (!camera) return;
-    // The director outlives nothing in the match: each hook finds the live controller.
-    auto live = [] { return InGamecontroller::SharedInstance(); };
-    CameraDirectorHooks& h = camera->hooks;
-    h.setCurrentInGameStateTo = [live](int state) {
-        if (InGamecontroller* c = live())
-            c->setCurrentInGameStateTo(static_cast<INGAME_STATES>(state));
-    };
-    h.currentInGameState = [live] {
-        InGamecontroller* c = live();
-        return c ? static_cast<int>(c->currentState) : -1;
-    };
-    h.isPlayerBatting = [live] {
-        InGamecontroller* c = live();
-        return c && c->isPlayerBatting;
-    };
-    h.isSpinBowler = [] {
-        BowlerScript* bowler = BowlerScript::SharedInstance();
-        return bowler && bowler->bowlerType == BOWLER_TYPE::SPIN_BOWLER;
-    };
-    h.isBatAndBallMode = [live] {
-        InGamecontroller* c = live();
-        return !c || c->isBattingBowling;
-    };
-    h.isBackview = [] {
-        GameManager* m = GameManager::SharedInstance();
-        return m && m->isBackview;
-    };
-    h.isFunMode = [] {
-        GameManager* m = GameManager::SharedInstance();
-        return m && m->isFunMode;
-    };
-    h.groundName = [] {
-        GameManager* m = GameManager::SharedInstance();
-        if (!m) return std::string();
-        const int index = m->isPlayingTournament ? m->TourGroundIndex : m->GroundIndex;
-        return m->GROUND[static_cast<std::size_t>(
-            std::clamp(index, 0, static_cast<int>(m->GROUND.size()) - 1))];
-    };
-    h.batsman = [] {
-        BatsmanScript* batsman = BatsmanScript::SharedInstance();
-        return batsman ? &batsman->gameObject() : nullptr;
-    };
-    h.fireworks = [live] {
-        InGamecontroller* c = live();
-        return c ? c->newFireWorksEffect : nullptr;
-    };
-    // The fielder holding the ball comes with the fielders; until then the director takes
-    // it as "no".
-    h.stumpRightSide = [] {
-        const WicketKeeper* keeper = WicketKeeper::SharedInstance();
-        return keeper && keeper->stumpRightSide;
-    };
+    installViewHooks();
 }
 
 void InGamecontroller::start() {
@@ -209,6 +152,7 @@ void InGamecontroller::onDestroy() {
     if (!world().findObjectOfType<InGamecontroller>(true)) {
         SaveIngameMatchPrefs();
         clearSharedInstance();
+        removeViewHooks();
     }
     if (CameraManager* camera = CameraManager::SharedInstance()) camera->hooks = {};
     MySound::matchControllerObject = nullptr;

@@ -387,11 +387,17 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // ("3.4"), "target".
     void publishState();
 
+    // The camera director, the banner plate and the effects overlay read the match
+    // through hooks (ingame_view_hooks.cpp), installed when the controller wakes and
+    // removed when the match's last controller goes (the director's whenever one goes); a
+    // scene that makes its overlays after the controller installs them again.
+    void installViewHooks();
+    void removeViewHooks(); // the plate's and the overlay's
+
   private:
     void bindHandler(INGAME_STATES state);
     void runEntryActions(INGAME_STATES state);
     void watchdog();
-    // The camera director reads the match through these (cleared at the end of the scene).
     void installCameraHooks();
     bool started_ = false;
     double nextWatchdog_ = 0.0; // real time of the watchdog's next look

@@ -1,12 +1,8 @@
 // The banner plate: its rise, hold and fall, and what each banner says.
 #include "presentation/banners.h"
 
-#include "batting/batsman_script.h"
-#include "bowling/bowler_script.h"
 #include "framework/gui.h"
-#include "match/ingame_controller.h"
 #include "platform/app/engine.h"
-#include "shell/game_manager.h"
 #include "shell/player_details.h"
 
 #include <charconv>
@@ -28,17 +24,8 @@ std::string join(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-Player_Details* striker() {
-    BatsmanScript* b = BatsmanScript::SharedInstance();
-    return b ? b->BatsmanObject : nullptr;
-}
-Player_Details* nonStriker() {
-    BatsmanScript* b = BatsmanScript::SharedInstance();
-    return b ? b->RunnerObject : nullptr;
-}
-Player_Details* bowler() {
-    BowlerScript* b = BowlerScript::SharedInstance();
-    return b ? b->BowlerObject : nullptr;
+Player_Details* ask(const std::function<Player_Details*()>& hook) {
+    return hook ? hook() : nullptr;
 }
 
 } // namespace
@@ -107,25 +94,22 @@ void Banners::movePlate() {
 }
 
 void Banners::openingBatsmendetails() {
-    if (Player_Details* s = striker())
+    if (Player_Details* s = ask(hooks.striker))
         gui::Label(50, 1, 500, 45, join({s->Name, " * ", std::to_string(s->BatsmanRuns)}), 26,
                    kWhite);
-    if (Player_Details* n = nonStriker())
+    if (Player_Details* n = ask(hooks.nonStriker))
         gui::Label(405, 1, 500, 50, join({n->Name, " ", std::to_string(n->BatsmanRuns)}), 26,
                    kWhite);
-    if (Player_Details* b = bowler())
+    if (Player_Details* b = ask(hooks.bowler))
         gui::Label(50, 42, 550, 50, join({"Bowler : ", b->Name}), 26, kWhite);
-    InGamecontroller* c = InGamecontroller::SharedInstance();
-    if (c && (c->inningChange || c->isBattingOnly || c->isBowlingOnly)) {
-        GameManager* m = c->manager();
-        const glm::vec4 colour = m ? m->newGameFontColor : kWhite;
-        gui::Label(460, 42, 500, 50, join({"Target : ", std::to_string(c->TargetRuns)}), 26,
-                   colour);
+    if (const std::optional<int> target = hooks.target ? hooks.target() : std::nullopt) {
+        const glm::vec4 colour = hooks.targetColour ? hooks.targetColour() : kWhite;
+        gui::Label(460, 42, 500, 50, join({"Target : ", std::to_string(*target)}), 26, colour);
     }
 }
 
 void Banners::batsmandetails() {
-    Player_Details* s = striker();
+    Player_Details* s = ask(hooks.striker);
     if (!s) return;
     gui::Label(18, -3, 695, 104, s->Name, 26, kWhite);
     gui::Label(385, -3, 695, 104,
@@ -139,9 +123,9 @@ void Banners::batsmandetails() {
 }
 
 void Banners::bowlerToBatsmanDetails() {
-    Player_Details* b = bowler();
+    Player_Details* b = ask(hooks.bowler);
     if (!b) return;
-    Player_Details* s = striker();
+    Player_Details* s = ask(hooks.striker);
     gui::Label(18, -3, 695, 104, join({b->Name, " To ", s ? std::string_view(s->Name) : ""}), 26,
                kWhite);
     gui::Label(18, 39, 695, 104,
@@ -152,7 +136,7 @@ void Banners::bowlerToBatsmanDetails() {
 }
 
 void Banners::bowlerDetails() {
-    Player_Details* b = bowler();
+    Player_Details* b = ask(hooks.bowler);
     if (!b) return;
     gui::Label(120, 15, 695, 104, b->Name, 16, kWhite);
     gui::Label(110, 55, 725, 104,

@@ -3,11 +3,20 @@
 // players' or the umpire's details, holds (1.5 s for the opening batsmen, 1.4 s for the
 // rest), falls back and hides. The match controller draws it each GUI pass while
 // showBanner is set, except in hit-and-score mode.
+//
+// The players and the target are read through `hooks`, which the match controller
+// installs; a hook left empty means that part is not there, and its line is not drawn.
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+
+struct Player_Details;
 
 enum class BANNERS : std::int32_t {
     NONE = 0,
@@ -20,6 +29,16 @@ enum class BANNERS : std::int32_t {
     BANNERS_TOURNAMENT = 7,
     BANNERS_LIVEMATCH_DETAILS = 8,
     BANNER_QUICKCHALLENGE = 9,
+};
+
+// What the plate reads from the match.
+struct BannerHooks {
+    std::function<Player_Details*()> striker;
+    std::function<Player_Details*()> nonStriker;
+    std::function<Player_Details*()> bowler;
+    // The target the opening banner shows, none when the match has no target yet.
+    std::function<std::optional<int>()> target;
+    std::function<glm::vec4()> targetColour;
 };
 
 class Banners : public engine::Component {
@@ -42,6 +61,8 @@ class Banners : public engine::Component {
     float playerPlateOffset = 0.0f;
     float StartTime = 0.0f; // engine time when the plate reached the top
     bool reverse = false;
+
+    BannerHooks hooks;
 
     void DisplayBanner(BANNERS banner);
     void BannersGUI();

@@ -4,8 +4,6 @@
 
 #include "framework/gui.h"
 #include "framework/images.h"
-#include "match/ingame_controller.h"
-#include "match/match_events.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/app/engine.h"
@@ -17,7 +15,6 @@
 #include "presentation/camera_manager.h"
 #include "presentation/cheer_girls.h"
 #include "presentation/tutorial.h"
-#include "shell/game_manager.h"
 
 #include <array>
 
@@ -54,9 +51,8 @@ constexpr float kDuckSheetW = 465, kDuckSheetH = 345;
 // A hit-and-score 1-, 2- or 3-run picture hands over to the next delivery after this.
 constexpr float kRunCountEffectTime = 1.5f;
 
-bool isFunMode(InGamecontroller* c) {
-    GameManager* m = c ? c->manager() : nullptr;
-    return m && m->isFunMode;
+bool ask(const std::function<bool()>& hook) {
+    return hook && hook();
 }
 
 } // namespace
@@ -81,8 +77,8 @@ void Effects::DisplayEffect(EFFECTS effect) {
         stopAllRoutines();
     } else {
         _currentEffect = Drawing::diplayEffect;
-        InGamecontroller* c = InGamecontroller::SharedInstance();
-        if (c && isFunMode(c) && isRunCountEffect(currentEffect)) startRoutine(endRunCountEffect());
+        if (ask(hooks.isFunMode) && isRunCountEffect(currentEffect))
+            startRoutine(endRunCountEffect());
     }
     engine().stateLog.publishForScene("effect", static_cast<int>(currentEffect));
 }
@@ -90,9 +86,7 @@ void Effects::DisplayEffect(EFFECTS effect) {
 engine::Routine Effects::endRunCountEffect() {
     co_await engine::wait(kRunCountEffectTime);
     showEffect = false;
-    if (InGamecontroller* c = InGamecontroller::SharedInstance();
-        c && isRunCountEffect(currentEffect))
-        c->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
+    if (hooks.showPitch && isRunCountEffect(currentEffect)) hooks.showPitch();
     // The NONE stops every routine of the overlay, this one included: it must come last.
     DisplayEffect(EFFECTS::NONE);
 }
@@ -132,8 +126,8 @@ void Effects::diplayEffect() {
         if (CameraManager* director = CameraManager::SharedInstance())
             if (director->NewEffectsParticleCamera)
                 director->NewEffectsParticleCamera->setEnabled(true);
-        if (InGamecontroller* c = InGamecontroller::SharedInstance())
-            if (c->newFireWorksEffect) c->newFireWorksEffect->setActive(true);
+        if (engine::GameObject* fireworks = hooks.fireworks ? hooks.fireworks() : nullptr)
+            fireworks->setActive(true);
     }
 }
 
@@ -151,14 +145,12 @@ void Effects::duckAnimation() {
     gui::DrawTexture(offset.x, offset.y, kDuckSheetW, kDuckSheetH, IMAGE_TYPE::TEX_DUCK_SPRITE);
     gui::EndGroup();
 
-    InGamecontroller* c = InGamecontroller::SharedInstance();
-    if (!c || c->currentState != INGAME_STATES::BATSMAN_EXIT_GROUND) {
+    if (!ask(hooks.batsmanLeaving)) {
         DisplayEffect(EFFECTS::NONE);
         return;
     }
     if (duck_X < static_cast<float>(engine().screenWidth())) return;
-
-    if (MatchEvents* events = MatchEvents::current()) events->outBatsmanGone();
+    if (hooks.duckRanOff) hooks.duckRanOff();
     DisplayEffect(EFFECTS::NONE);
 }
 
@@ -194,9 +186,8 @@ void EffectHandler::StartEffect(EFFECTS effect) {
     if (effectCamera) effectCamera->setEnabled(true);
     curentEffet = effect;
     if (EffectUmpireDecision) {
-        InGamecontroller* c = InGamecontroller::SharedInstance();
         if (engine::AnimationState* s = EffectUmpireDecision->state("EffectUmpireDecision"))
-            s->setSpeed(c && isFunMode(c) ? kFunModePlateSpeed : 1.0f);
+            s->setSpeed(ask(hooks.isFunMode) ? kFunModePlateSpeed : 1.0f);
         EffectUmpireDecision->play();
     }
     const int plate = static_cast<int>(IMAGE_TYPE::TEX_EFFECT_1_RUN) + static_cast<int>(effect);
@@ -226,9 +217,7 @@ engine::Routine EffectHandler::endEffectAfter(float sec) {
     if (engine::MeshRenderer* r = rendererOf(EffectType); r && r->material)
         r->material->texture = nullptr;
     if (EffectUmpireDecision) EffectUmpireDecision->rewind();
-    if (InGamecontroller* c = InGamecontroller::SharedInstance();
-        c && isRunCountEffect(curentEffet))
-        c->setCurrentInGameStateTo(INGAME_STATES::SHOW_PITCH);
+    if (hooks.showPitch && isRunCountEffect(curentEffet)) hooks.showPitch();
     curentEffet = EFFECTS::NONE;
 }
 

@@ -9,6 +9,9 @@
 //
 // EffectHandler is the 3D effect rig (glows, plate, yellow patch and blur sprite seen
 // through its own camera). Nothing in the match starts it, but every NONE resets it.
+//
+// Both read and move the match through `hooks`, which the match controller installs; a
+// hook left empty means there is no match, and the step that needs it is skipped.
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"
 #include "platform/time/routine.h"
@@ -16,6 +19,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 class Animation;
@@ -49,6 +53,16 @@ inline bool isRunCountEffect(EFFECTS effect) {
     return static_cast<std::int32_t>(effect) <= static_cast<std::int32_t>(EFFECTS::EFFECT_3_RUNS);
 }
 
+// What the overlay and the rig read from the match, and the two ways they move it on.
+struct EffectsHooks {
+    std::function<bool()> isFunMode;
+    std::function<void()> showPitch; // hands the match back to the pitch view
+    std::function<engine::GameObject*()> fireworks;
+    std::function<bool()> batsmanLeaving; // the out batsman is walking off
+    // The duck has run across the screen: the match decides whether the innings goes on.
+    std::function<void()> duckRanOff;
+};
+
 class Effects : public engine::Component {
   public:
     enum class Drawing : int { None = 0, diplayEffect = 1, duckAnimation = 2 };
@@ -70,6 +84,8 @@ class Effects : public engine::Component {
     int index = 0;
     float waitTime = 0.0f; // the duck's clock: 0.01 per GUI pass
     float duck_X = 0.0f;   // the duck's progress: 5 per GUI pass
+
+    EffectsHooks hooks;
 
     // Shows `effect` now, or clears the overlay (and every pending timer) with NONE.
     void DisplayEffect(EFFECTS effect);
@@ -109,6 +125,8 @@ class EffectHandler : public engine::Component {
     int colNumber = 0;
     int totalCells = 9;
     int fps = 3; // blur cells per second
+
+    EffectsHooks hooks;
 
     // Lights the rig with `effect`'s plate for 1.4 s.
     void StartEffect(EFFECTS effect);

@@ -111,7 +111,8 @@ void MySound::rememberCommentarySource(const engine::AudioSource& source) {
 void MySound::setSoundMode(bool on) {
     soundON = on;
     engine().prefs().setInt("soundON", on ? 1 : 0);
-    if (engine::AudioSystem* audio = listener()) audio->setListenerVolume(on ? 1.0f : 0.0f);
+    if (auto* audio = engine().system<engine::AudioSystem>())
+        audio->setListenerVolume(on ? 1.0f : 0.0f);
 }
 
 void MySound::setCommentaryMode(bool on) {
@@ -155,8 +156,11 @@ void MySound::ResumeSound() {
     }
 }
 
-void MySound::resetForTests() {
-    SharedInstanceCache<MySound>::reset();
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd(&MySound::reset);
+} // namespace
+
+void MySound::reset() {
     CommentryTransformList.clear();
     matchControllerObject = nullptr;
 }

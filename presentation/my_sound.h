@@ -64,9 +64,9 @@ class MySound : public engine::Component {
     static void PauseSound();
     static void ResumeSound();
 
-    // Forgets the class-wide state (the cached instance and the commentary sources) so a
-    // test starts from scratch.
-    static void resetForTests();
+    // Forgets the class-wide state (the commentary sources and the match's back
+    // reference); every engine does this as it ends.
+    static void reset();
 
   private:
     // The cached clip for `clip`, loaded on first use; none when the resource is missing.

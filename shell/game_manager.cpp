@@ -14,6 +14,9 @@
 #include <algorithm>
 
 GameManager* GameManager::current = nullptr;
+namespace {
+const bool kResetAtEnd = engine::Engine::resetAtEnd([] { GameManager::current = nullptr; });
+} // namespace
 
 GameManager::GameManager() = default;
 
@@ -32,6 +35,47 @@ engine::Prefs& GameManager::prefs() const {
     return engine().prefs();
 }
 
+void GameManager::installGuiHooks(GUIManager& dispatcher) {
+    // Each hook finds the live manager, as the dispatcher did when it looked it up itself.
+    auto live = [] { return GameManager::SharedInstance(); };
+    GuiDispatchHooks& h = dispatcher.hooks;
+    h.exitPopupShowing = [live] {
+        GameManager* m = live();
+        return m && m->store_popup_exit;
+    };
+    h.setExitPopupShowing = [live](bool showing) {
+        if (GameManager* m = live()) m->store_popup_exit = showing;
+    };
+    h.popupShown = [live] {
+        GameManager* m = live();
+        return m ? m->popupShown : POPUP::NONE;
+    };
+    h.setPopupShown = [live](POPUP popup) {
+        if (GameManager* m = live()) m->popupShown = popup;
+    };
+    h.setTimeScale = [live](float scale) {
+        if (GameManager* m = live()) m->setTimeScale(scale);
+    };
+    h.drawExitPopup = [live] {
+        if (GameManager* m = live()) m->PopUp_Exit();
+    };
+    h.drawMainMenuPopup = [live] {
+        if (GameManager* m = live()) m->GoTO_Main_Menu_Popup();
+    };
+    h.isLoading = [live] {
+        GameManager* m = live();
+        return m && m->isLoading;
+    };
+    h.fontColour = [live] {
+        GameManager* m = live();
+        return m ? m->newGameFontColor : glm::vec4(1.0f);
+    };
+    gui::clickSoundOn = [] {
+        MySound* sound = MySound::SharedInstance();
+        return !sound || sound->isSoundOn();
+    };
+}
+
 void GameManager::awake() {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     engine().input.multiTouchEnabled = false; // the whole game tracks one touch
@@ -47,7 +91,9 @@ void GameManager::awake() {
         isSurvivor_ = true;
         gameObject().setPersistent(true);
         myTransform = &gameObject();
-        if (!gameObject().getComponent<GUIManager>()) gameObject().addComponent<GUIManager>();
+        GUIManager* dispatcher = gameObject().getComponent<GUIManager>();
+        if (!dispatcher) dispatcher = &gameObject().addComponent<GUIManager>();
+        installGuiHooks(*dispatcher);
         if (!gameObject().getComponent<MySound>()) gameObject().addComponent<MySound>();
         gui::setClickSoundOwner(&gameObject());
         GameStates::beforeSwitch = &GameManager::beforeStateSwitch;
@@ -119,9 +165,7 @@ void GameManager::setTimeScale(float Value) {
     if (!matchControllerExists()) return;
     // The lofted-shot slow motion keeps its own time scale: the replay is checked here
     // once it exists.
-    engine::Engine* e = engine::Engine::current();
-    if (!e) return;
-    e->time.timeScale = Value;
+    engine().time.timeScale = Value;
     TimeScale = Value;
 }
 

@@ -33,6 +33,8 @@
 #include <string_view>
 #include <vector>
 
+class GUIManager;
+
 namespace engine {
 class GameObject;
 class Prefs;
@@ -49,6 +51,8 @@ class GameManager : public engine::Component, public GameData, public GameManage
 
     // ---- Lifecycle (engine callbacks).
     void awake() override;
+    // The GUI dispatcher's and the click sound's ways into the game.
+    static void installGuiHooks(GUIManager& dispatcher);
     void start() override;
     void update() override; // the slide
     void onDestroy() override;

@@ -27,8 +27,8 @@ bool isDrawnPosition(int position) {
 }
 
 // Uniform over 0-99, from the game's one seeded generator.
-int percentDraw() {
-    return engine::Engine::current() ? engine::Engine::current()->random.range(0, 100) : 0;
+int percentDraw(engine::Engine& engine) {
+    return engine.random.range(0, 100);
 }
 
 } // namespace
@@ -72,8 +72,8 @@ int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
     if (round == static_cast<int>(TOURNAMENT::SEMI_FINAL)) {
         int semiFinal = store.getInt("SemiFinalTeamIndex");
         if (!isDrawnPosition(semiFinal)) {
-            const int half = percentDraw();
-            semiFinal = tournament::drawSemiFinalPosition(half, percentDraw());
+            const int half = percentDraw(engine());
+            semiFinal = tournament::drawSemiFinalPosition(half, percentDraw(engine()));
             store.setInt("SemiFinalTeamIndex", semiFinal);
         }
         TourGroundIndex = tournament::semiFinalGround(semiFinal);
@@ -87,7 +87,7 @@ int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
             // A semi-final never drawn (a damaged store) counts as one against the first
             // half, so the final still comes from the other.
             const int semiFinal = std::max(0, store.getInt("SemiFinalTeamIndex"));
-            final = tournament::drawFinalPosition(semiFinal, percentDraw());
+            final = tournament::drawFinalPosition(semiFinal, percentDraw(engine()));
             store.setInt("FinalTeamIndex", final);
         }
         return teamIndexOf(*this, otherGroup[final]);
@@ -106,7 +106,7 @@ void GameManager::setGroupTablePoints() {
     tournament::recordPlayerMatch(GroupTable, playerTeamGroupIndex, opponentTeamGroupindex, result);
     // The other two teams of the group play each other meanwhile.
     tournament::simulateOtherMatch(GroupTable, otherGroupTeam_1, otherGroupTeam_2,
-                                   playerTeamGroupIndex, percentDraw());
+                                   playerTeamGroupIndex, percentDraw(engine()));
     saveGroupTable();
 }
 

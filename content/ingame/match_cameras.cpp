@@ -5,7 +5,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/world.h"
-#include "presentation/camera_manager.h"
 
 #include <cmath>
 #include <string>
@@ -81,13 +80,12 @@ const CameraPose* broadcastPose(std::string_view markName) {
     return nullptr;
 }
 
-void buildMatchCameras(World& world) {
+GameObject& buildMatchCameras(World& world) {
     GameObject& main = place(world, "Main Camera", kFrontView.position);
     main.tag = "MainCamera";
     main.transform().setLocalEulerAngles(kFrontView.euler);
     addCamera(main, kFrontView.fieldOfView);
     main.addComponent<engine::AudioSource>(); // crowd and commentary play from the camera
-    main.addComponent<CameraManager>();       // the director runs the match's views
 
     for (const AuxShot& shot : auxShots()) {
         GameObject& object = place(world, std::string(shot.name), shot.position);
@@ -135,6 +133,7 @@ void buildMatchCameras(World& world) {
         mark.tag = "sideCamera";
         mark.transform().lookAt(kMiddle);
     }
+    return main;
 }
 
 } // namespace content::ingame

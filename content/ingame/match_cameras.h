@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class World;
-}
+} // namespace engine
 
 namespace content::ingame {
 
@@ -39,6 +40,7 @@ struct CameraPose;
 // The broadcast view a pose mark stands for, or nullptr for any other name.
 const CameraPose* broadcastPose(std::string_view markName);
 
-void buildMatchCameras(engine::World& world);
+// Returns the main camera, which the scene gives the camera director.
+engine::GameObject& buildMatchCameras(engine::World& world);
 
 } // namespace content::ingame

@@ -16,7 +16,6 @@
 #include "platform/render/mesh_shapes.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/world.h"
-#include "presentation/toss_coin.h"
 
 #include <array>
 #include <cstdint>
@@ -187,8 +186,8 @@ void buildKeeper(World& world, const std::string& team, const RoleKit& kit) {
     buildKeeperMarks(world, keeper);
 }
 
-// The toss umpire's coin: a gold disc below his root that plays its own flight and shows
-// itself only while it is in the air.
+// The toss umpire's coin: a gold disc below his root that plays its own flight (the
+// scene makes it show itself only while it is in the air).
 void addTossCoin(World& world, GameObject& umpire) {
     GameObject& coin = place(world, "Toss_Coin", {0, 0, 0}, &umpire.transform());
     auto gold = engine::makeMaterial({0.93f, 0.74f, 0.25f, 1});
@@ -201,7 +200,6 @@ void addTossCoin(World& world, GameObject& umpire) {
         animation.addClip(clip, "Toss_Coin");
         animation.defaultClip = "Toss_Coin";
     }
-    coin.addComponent<Toss_Coin>();
 }
 
 void buildLayouts(World& world) {
@@ -216,18 +214,19 @@ void buildLayouts(World& world) {
 
 } // namespace
 
-void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams,
-                         const StadiumLook& ground) {
+std::vector<TossFigurePrefab> tossFigurePrefabs(const MatchTeams& teams,
+                                                const StadiumLook& ground) {
+    std::vector<TossFigurePrefab> prefabs;
     auto figure = [&](const char* prefab, const char* name, std::string team, CricketerRole role,
                       glm::vec3 at, float yaw, std::optional<TossGroundLook> plain = {}) {
-        resources.registerPrefab(prefab, [=](World& world) -> GameObject& {
-            GameObject& f = cricketer(world, name, team, role);
-            if (role == CricketerRole::Umpire) addTossCoin(world, f);
-            f.transform().setLocalPosition(at);
-            f.transform().setLocalEulerAngles({0, yaw, 0});
-            if (plain) addTossGround(world, f, *plain);
-            return f;
-        });
+        prefabs.push_back({prefab, [=](World& world) -> GameObject& {
+                               GameObject& f = cricketer(world, name, team, role);
+                               if (role == CricketerRole::Umpire) addTossCoin(world, f);
+                               f.transform().setLocalPosition(at);
+                               f.transform().setLocalEulerAngles({0, yaw, 0});
+                               if (plain) addTossGround(world, f, *plain);
+                               return f;
+                           }});
     };
     // The captains face each other across the umpire, who faces the toss camera; the
     // umpire brings the grass they stand on.
@@ -237,6 +236,7 @@ void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams,
            CricketerRole::TossFigure, kTossPlayerCaptain, 120);
     figure("Toss/Toss -Opponent_Captain", "Toss -Opponent_Captain(Clone)", teams.fielding,
            CricketerRole::TossFigure, kTossOpponentCaptain, 240);
+    return prefabs;
 }
 
 void buildMatchCast(World& world, const MatchTeams& teams) {

@@ -4,8 +4,10 @@
 // fielders, the keeper with his take zones, the umpire, the twenty field layouts, and
 // the toss figures as prefabs.
 #include "content/stadium/stadium.h"
+#include "platform/resources/resources.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -25,10 +27,14 @@ struct MatchTeams {
 inline constexpr const char* kPlayerBatsman = "Batsman - Player";
 inline constexpr const char* kOpponentBatsman = "Batsman - Opponent";
 
-// "Toss/Toss - Umpire", "Toss/Toss - Player_Captain", "Toss/Toss -Opponent_Captain"; the
-// umpire stands on a plain of the ground's grass (the ground is away during the toss).
-void registerTossPrefabs(engine::Resources& resources, const MatchTeams& teams,
-                         const StadiumLook& ground);
+// The toss figures by prefab name: "Toss/Toss - Umpire", "Toss/Toss - Player_Captain",
+// "Toss/Toss -Opponent_Captain". The umpire stands on a plain of the ground's grass (the
+// ground is away during the toss) and holds the coin, a child named "Toss_Coin".
+struct TossFigurePrefab {
+    const char* name;
+    engine::Resources::PrefabBuilder build;
+};
+std::vector<TossFigurePrefab> tossFigurePrefabs(const MatchTeams& teams, const StadiumLook& ground);
 
 void buildMatchCast(engine::World& world, const MatchTeams& teams);
 

@@ -1,7 +1,5 @@
 #include "content/ingame/match_props.h"
 
-#include "bowling/stumps.h"
-
 #include "content/ingame/cursor_sheet.h"
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/scene_parts.h"
@@ -173,19 +171,12 @@ void buildFireworks(World& world) {
 
 } // namespace
 
-void registerStumpsPrefab(engine::Resources& resources) {
-    if (!resources.hasPrefab(kStumpsPrefab))
-        resources.registerPrefab(kStumpsPrefab, [](World& world) -> GameObject& {
-            GameObject& stumps =
-                buildStumps(world, "Stumps_Batsman(Clone)", content::stadium::kStumpsZ, "Stumps");
-            stumps.addComponent<Stumps>(); // every copy breaks the way it is hit
-            return stumps;
-        });
+GameObject& buildStrikerStumps(World& world) {
+    return buildStumps(world, "Stumps_Batsman(Clone)", content::stadium::kStumpsZ, "Stumps");
 }
 
 void buildMatchProps(World& world) {
     buildColliders(world);
-    registerStumpsPrefab(world.engine().resources);
     world.engine().resources.instantiate(kStumpsPrefab, world);
     // The non-striker's wicket stays as it is all match.
     buildStumps(world, "Stumps_Bowler", -content::stadium::kStumpsZ, "Untagged");

@@ -5,16 +5,18 @@
 // every delivery), the stroke-direction arrow, the joystick anchor, the fire-ball's aim
 // and the firework effects.
 namespace engine {
-class Resources;
+class GameObject;
 class World;
 } // namespace engine
 
 namespace content::ingame {
 
 // "Prefabs/Stumps_Batsman": the striker's three stumps and two bails, an object named
-// "Stumps_Batsman(Clone)" whose collider is tagged "Stumps".
+// "Stumps_Batsman(Clone)" whose collider is tagged "Stumps". The scene registers the
+// prefab (with the wicket's behaviour) over buildStrikerStumps before buildMatchProps,
+// which places the first copy.
 inline constexpr const char* kStumpsPrefab = "Prefabs/Stumps_Batsman";
-void registerStumpsPrefab(engine::Resources& resources);
+engine::GameObject& buildStrikerStumps(engine::World& world);
 
 void buildMatchProps(engine::World& world);
 

@@ -51,6 +51,7 @@ Engine::~Engine() {
     world.destroyAll();
     if (prefs_ && !prefs_->flush(Prefs::Retry::Now))
         log::error("settings could not be saved on exit");
+    runEndResets();
     routines.clear();
     timedCalls.clear();
     systems_.clear();
@@ -59,6 +60,23 @@ Engine::~Engine() {
     stateLog.close();
     window_.reset();
     if (current_ == this) current_ = nullptr;
+}
+
+namespace {
+std::vector<void (*)()>& endResets() {
+    static std::vector<void (*)()> resets; // filled during static initialisation
+    return resets;
+}
+} // namespace
+
+bool Engine::resetAtEnd(void (*reset)()) {
+    endResets().push_back(reset);
+    return true;
+}
+
+void Engine::runEndResets() {
+    for (void (*reset)() : endResets())
+        reset();
 }
 
 Gui& Engine::gui() {
@@ -162,7 +180,11 @@ void Engine::guiPasses() {
 //   5. animation
 //   6. lateUpdate (the camera director runs last by its execution order)
 //   7. render the 3D frame, cameras in depth order
-//   8. GUI passes: one per input event, then layout, then repaint (draws over the 3D)
+//   8. GUI passes: one per input event, then layout, then repaint (draws over the 3D).
+//      The game's top-level screen runs here, and the match with it: the INGAME screen
+//      calls the match controller's GUI pass (InGamecontroller::UpdateState), where the
+//      current in-match handler moves the delivery on, so the match advances inside the
+//      GUI passes (once per pass), after this frame's physics, animation and lateUpdate
 //   9. screenshots, present
 //  10. state log, end of frame: destroyed objects go, a requested scene loads
 void Engine::frame(double realElapsed) {

@@ -121,6 +121,14 @@ class Engine {
     // The engine currently running frames; for the few static helpers that need one.
     static Engine* current() { return current_; }
 
+    // Game state kept in statics (the screen registry, GUI flags, caches) registers how to
+    // reset it once, beside its definition:
+    //     const bool reset = engine::Engine::resetAtEnd([] { thing = {}; });
+    // Every engine, as it ends, runs them all in one place, after its objects have gone
+    // and before its services do, so the next engine in the process (one test after
+    // another) starts as a fresh run does.
+    static bool resetAtEnd(void (*reset)());
+
   private:
     void advanceClocks(double realElapsed);
     void fixedSteps();
@@ -129,6 +137,7 @@ class Engine {
     bool pictureDue() const;
     void clearScreen();
     void present();
+    static void runEndResets();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Gui> gui_;

@@ -249,6 +249,7 @@ void World::destroyAll() {
     objects_.clear();
     components_.clear();
     liveComponents_.clear();
+    sharedInstances_.clear();
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,22 @@ class World {
                 out.push_back(t);
         return out;
     }
+    // The one live instance of a class, as the game's singletons reach it: the cached
+    // instance while it lives (active or not), else the first live, active component of
+    // that class (or a subclass), cached for next time. The cache goes with the world.
+    template <class T> T* sharedInstance() {
+        std::uint64_t& id = sharedInstances_[std::type_index(typeid(T))];
+        if (id != 0)
+            if (T* live = dynamic_cast<T*>(componentById(id))) return live;
+        T* found = findObjectOfType<T>();
+        id = found ? found->instanceId() : 0;
+        return found;
+    }
+    // Forgets the cached instance of T: the next call searches again.
+    template <class T> void forgetSharedInstance() {
+        sharedInstances_.erase(std::type_index(typeid(T)));
+    }
+
     // Live and not destroyed.
     bool alive(std::uint64_t componentId) const;
     Component* componentById(std::uint64_t componentId) const;
@@ -95,6 +112,7 @@ class World {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::unordered_map<std::uint64_t, Component*> liveComponents_;
+    std::unordered_map<std::type_index, std::uint64_t> sharedInstances_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string sceneName_;
     std::string pendingScene_;

@@ -37,7 +37,6 @@ class InGameScene : public ::testing::Test {
         engine_->world.registerScene("FunGame", app::buildFunGameScene);
         engine_->world.loadSceneNow(scene);
     }
-    void TearDown() override { app::sceneOptions() = {}; }
     engine::World& world() { return engine_->world; }
     std::unique_ptr<engine::Engine> engine_;
 };

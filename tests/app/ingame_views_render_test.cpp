@@ -47,7 +47,6 @@ TEST_P(InGameViewsRender, ViewMatchesItsReference) {
         const auto running = testing_support::renderEngine(480, 320);
         engine::Engine& e = *running;
         ASSERT_TRUE(testing_support::rendererReady(e));
-        app::sceneOptions() = {};
         app::sceneOptions().ground = v.ground;
         app::sceneOptions().view = v.view;
         e.world.registerScene("InGame", app::buildInGameScene);
@@ -56,7 +55,6 @@ TEST_P(InGameViewsRender, ViewMatchesItsReference) {
         e.frame();
         e.requestScreenshot(shot);
         e.frame();
-        app::sceneOptions() = {};
     }
     const std::string name = std::string("ingame_") + v.groundName + "_" + v.viewName;
     EXPECT_TRUE(testing_support::matchesReference(shot, name));

@@ -63,8 +63,6 @@ class BatsmanRecordsTest : public shell_test::GameManagerFixture {
         static int run = 0;
         root_ = fs::temp_directory_path() /
                 ("boundary_batsman_" + std::to_string(getpid()) + "_" + std::to_string(run++));
-        SharedInstanceCache<BatsmanScript>::reset();
-        InGamecontroller::clearSharedInstance();
         startEngine(BOUNDARY_TEST_ASSETS, root_ / "data");
         // After the manager's start, so nothing it does at start-up touches the match.
         match = &engine_->world.createObject("InGamecontroller").addComponent<InGamecontroller>();
@@ -80,8 +78,6 @@ class BatsmanRecordsTest : public shell_test::GameManagerFixture {
     }
     void TearDown() override {
         stopEngine();
-        SharedInstanceCache<BatsmanScript>::reset();
-        InGamecontroller::clearSharedInstance();
         fs::remove_all(root_);
     }
 

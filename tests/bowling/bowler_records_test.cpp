@@ -54,8 +54,6 @@ class BowlerRecordsTest : public shell_test::GameManagerFixture {
         static int run = 0;
         root_ = fs::temp_directory_path() /
                 ("boundary_bowler_" + std::to_string(getpid()) + "_" + std::to_string(run++));
-        SharedInstanceCache<BowlerScript>::reset();
-        InGamecontroller::clearSharedInstance();
         startEngine(BOUNDARY_TEST_ASSETS, root_ / "data");
         match = &engine_->world.createObject("InGamecontroller").addComponent<InGamecontroller>();
 
@@ -71,8 +69,6 @@ class BowlerRecordsTest : public shell_test::GameManagerFixture {
     }
     void TearDown() override {
         stopEngine();
-        SharedInstanceCache<BowlerScript>::reset();
-        InGamecontroller::clearSharedInstance();
         fs::remove_all(root_);
     }
 
@@ -246,8 +242,6 @@ TEST(BowlerMarks, TheMatchSceneHasBothRunUpMarks) {
     config.window = false;
     config.assetRoot = BOUNDARY_TEST_ASSETS;
     auto eng = std::make_unique<engine::Engine>(config);
-    app::sceneOptions() = {};
-    SharedInstanceCache<BowlerScript>::reset();
     eng->world.registerScene("InGame", app::buildInGameScene);
     eng->world.loadSceneNow("InGame");
     GameObject* figure = eng->world.find("Bowler");
@@ -265,7 +259,6 @@ TEST(BowlerMarks, TheMatchSceneHasBothRunUpMarks) {
     EXPECT_LT(spin.z, -29.46f);
     bowler->SetBowlerType(BOWLER_TYPE::MEDIUM_FAST_BOWLER);
     EXPECT_TRUE(near(bowler->transform().position(), pace));
-    SharedInstanceCache<BowlerScript>::reset();
 }
 
 } // namespace

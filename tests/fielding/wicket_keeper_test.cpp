@@ -41,12 +41,6 @@ class WicketKeeperTest : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        SharedInstanceCache<WicketKeeper>::reset();
-        SharedInstanceCache<BallScript>::reset();
-        SharedInstanceCache<Umpire>::reset();
-        SharedInstanceCache<Effects>::reset();
-        SharedInstanceCache<Stumps>::reset();
-        SharedInstanceCache<BallIndicatorScript>::reset();
         loadMatch();
         ASSERT_NE(controller(), nullptr);
         match().stopControllerTimers();

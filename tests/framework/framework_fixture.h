@@ -1,7 +1,7 @@
 #pragma once
-// A real engine without a window over a small asset folder of its own, with the
-// framework's static state reset around every test, and helpers that press, release and
-// tap the mouse (reported as touch 0) in screen pixels, top-left origin.
+// A real engine without a window over a small asset folder of its own (the framework's
+// static state goes back to start-up values as each engine ends), and helpers that press, release
+// and tap the mouse (reported as touch 0) in screen pixels, top-left origin.
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/images.h"
@@ -58,13 +58,9 @@ class FrameworkTest : public ::testing::Test {
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     void SetUp() override { makeEngine(960, 640); }
-    void TearDown() override {
-        resetStatics();
-        engine_.reset();
-    }
+    void TearDown() override { engine_.reset(); }
 
     void makeEngine(int width, int height) {
-        if (engine_) resetStatics();
         engine_.reset();
         engine::EngineConfig config;
         config.window = false;
@@ -72,12 +68,6 @@ class FrameworkTest : public ::testing::Test {
         config.height = height;
         config.assetRoot = root_;
         engine_ = std::make_unique<engine::Engine>(config);
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
     }
 
     Screen& screen(std::function<void()> draw) {

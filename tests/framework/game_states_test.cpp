@@ -96,10 +96,10 @@ TEST_F(GameStatesTest, AHandlerCanSwitchWhileItRuns) {
 
 TEST(GameStatesWithoutEngine, SwitchingNeedsNoEngine) {
     ASSERT_EQ(engine::Engine::current(), nullptr);
-    GameStates::resetForTests();
+    GameStates::reset();
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
-    GameStates::resetForTests();
+    GameStates::reset();
 }
 
 } // namespace

@@ -239,7 +239,8 @@ TEST_F(GuiTest, NoClickWhileThePlayerHasSoundOff) {
     engine_->addSystem<engine::AudioSystem>(*engine_);
     engine::GameObject& manager = engine_->world.createObject("GameManager");
     MySound& sound = manager.addComponent<MySound>();
-    gui::setClickSoundOwner(&manager);
+    gui::setClickSoundOwner(&manager); // as the game manager does when it wakes
+    gui::clickSoundOn = [&sound] { return sound.isSoundOn(); };
     screen([] {
         gui::Button(kButton, IMAGE_TYPE::BTN_BACK_NORMAL, IMAGE_TYPE::BTN_BACK_ACTIVE, false,
                     nullptr, "");
@@ -251,7 +252,6 @@ TEST_F(GuiTest, NoClickWhileThePlayerHasSoundOff) {
         EXPECT_EQ(gui::clickSoundSource()->soundCount(), on ? 1u : 0u)
             << (on ? "sound on" : "sound off");
     }
-    MySound::resetForTests();
 }
 
 TEST_F(GuiTest, ATapOnAToggleClicksOnce) {

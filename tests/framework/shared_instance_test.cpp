@@ -14,7 +14,6 @@ struct Manager : engine::Component {
 struct SpecialManager : Manager {};
 
 TEST_F(SharedInstanceTest, FindsASubclassAndKeepsIt) {
-    SharedInstanceCache<Manager>::reset();
     EXPECT_EQ(Manager::SharedInstance(), nullptr);
 
     engine::GameObject& first = engine_->world.createObject("first");
@@ -46,6 +45,20 @@ TEST_F(SharedInstanceTest, AnInstanceFromAnEarlierEngineIsNeverReturned) {
     EXPECT_EQ(Manager::SharedInstance(), &fresh);
     engine_.reset();
     EXPECT_EQ(Manager::SharedInstance(), nullptr);
+}
+
+// The cache goes with its world: a new engine whose components reuse the old ids (its
+// world often at the old one's address) still finds its own first instance.
+TEST_F(SharedInstanceTest, ANewWorldDoesNotInheritTheCachedId) {
+    engine_->world.createObject("filler").addComponent<engine::Component>();
+    auto& cached = engine_->world.createObject("old").addComponent<Manager>();
+    ASSERT_EQ(Manager::SharedInstance(), &cached);
+    const std::uint64_t cachedId = cached.instanceId();
+    makeEngine(960, 640);
+    auto& first = engine_->world.createObject("first").addComponent<Manager>();
+    auto& second = engine_->world.createObject("second").addComponent<Manager>();
+    ASSERT_EQ(second.instanceId(), cachedId) << "the new world numbers its components afresh";
+    EXPECT_EQ(Manager::SharedInstance(), &first);
 }
 
 } // namespace

@@ -46,13 +46,11 @@ class MatchFixture : public shell_test::GameManagerFixture {
         static int run = 0;
         root_ = fs::temp_directory_path() /
                 ("boundary_match_" + std::to_string(getpid()) + "_" + std::to_string(run++));
-        resetMatchStatics();
         startEngine(BOUNDARY_TEST_ASSETS, root_ / "data");
         ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     }
     void TearDown() override {
         stopEngine();
-        resetMatchStatics();
         fs::remove_all(root_);
     }
 
@@ -99,17 +97,6 @@ class MatchFixture : public shell_test::GameManagerFixture {
     INGAME_STATES ingameState() {
         InGamecontroller* c = controller();
         return c ? c->currentState : INGAME_STATES::NONE;
-    }
-
-    // The singleton caches of the match's classes outlive an engine; each run starts
-    // clean.
-    static void resetMatchStatics() {
-        InGamecontroller::clearSharedInstance();
-        SharedInstanceCache<BatsmanScript>::reset();
-        SharedInstanceCache<BowlerScript>::reset();
-        SharedInstanceCache<Store>::reset();
-        SharedInstanceCache<CameraManager>::reset();
-        app::sceneOptions() = {};
     }
 
     fs::path root_;

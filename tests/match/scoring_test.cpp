@@ -117,9 +117,6 @@ class ScoringTest : public MenuSceneFixture {
     ScoringTest() : MenuSceneFixture("boundary_scoring_") {}
 
     void SetUp() override {
-        InGamecontroller::clearSharedInstance();
-        SharedInstanceCache<BatsmanScript>::reset();
-        SharedInstanceCache<BowlerScript>::reset();
         MenuSceneFixture::SetUp();
         engine::World& world = engine_->world;
         match_ = &addIdle<InGamecontroller>(world, "InGamecontroller");

@@ -41,9 +41,6 @@ class UmpireTest : public MatchFixture {
     using MatchFixture::match;
 
     void SetUp() override {
-        SharedInstanceCache<Umpire>::reset();
-        SharedInstanceCache<BallIndicatorScript>::reset();
-        SharedInstanceCache<BallScript>::reset();
         MatchFixture::SetUp();
         loadMatch();
         ASSERT_NE(controller(), nullptr);
@@ -65,12 +62,6 @@ class UmpireTest : public MatchFixture {
         BatsmanScript::SharedInstance()->BatsmanObject = striker_;
         match().setCurrentInGameStateTo(S::SHOW_PITCH);
         match().setCurrentInGameStateTo(S::READY_TO_PLAY); // the ball is on its way
-    }
-    void TearDown() override {
-        MatchFixture::TearDown();
-        SharedInstanceCache<Umpire>::reset();
-        SharedInstanceCache<BallIndicatorScript>::reset();
-        SharedInstanceCache<BallScript>::reset();
     }
 
     Umpire& umpire() { return *Umpire::SharedInstance(); }

@@ -37,7 +37,6 @@ class CameraManagerTest : public ::testing::Test {
         c.assetRoot = BOUNDARY_TEST_ASSETS;
         engine_ = std::make_unique<engine::Engine>(c);
         engine_->addSystem<engine::AnimationSystem>(*engine_);
-        app::sceneOptions() = {};
         engine_->world.registerScene("InGame", app::buildInGameScene);
         engine_->world.loadSceneNow("InGame");
         engine_->frame(); // every component starts
@@ -45,7 +44,6 @@ class CameraManagerTest : public ::testing::Test {
         ASSERT_NE(director, nullptr);
         director->hooks.stumpRightSide = [] { return true; };
     }
-    void TearDown() override { app::sceneOptions() = {}; }
 
     engine::World& world() { return engine_->world; }
     void frames(int n) {

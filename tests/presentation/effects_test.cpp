@@ -63,17 +63,7 @@ class OverlayTest : public GameManagerFixture {
     }
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
-    void SetUp() override {
-        SharedInstanceCache<Effects>::reset();
-        SharedInstanceCache<Banners>::reset();
-        SharedInstanceCache<Tutorial>::reset();
-        SharedInstanceCache<EffectHandler>::reset();
-        SharedInstanceCache<CameraManager>::reset();
-        SharedInstanceCache<BatsmanScript>::reset();
-        SharedInstanceCache<BowlerScript>::reset();
-        InGamecontroller::clearSharedInstance();
-        startEngine(root_, root_ / ("data_" + std::to_string(++run_)));
-    }
+    void SetUp() override { startEngine(root_, root_ / ("data_" + std::to_string(++run_))); }
 
     void setUpWorld() override {
         engine::installStandardSystems(*engine_); // the toss coin's clip plays
@@ -86,6 +76,7 @@ class OverlayTest : public GameManagerFixture {
         controller_->setEnabled(false); // idle: only what a test drives happens
 
         addMatchOverlays(engine_->world);
+        controller_->installViewHooks(); // the overlays came after the controller woke
         auto& screen = engine_->world.createObject("INGAME").addComponent<framework_test::Screen>();
         screen.draw = [this] {
             ++guiPasses;
@@ -607,14 +598,7 @@ TEST_F(TossCoin, ShowsOnlyInTheMiddleOfItsFlight) {
 
 // ---- In the match scene itself.
 
-class OverlaysInTheMatch : public match_test::MatchFixture {
-  protected:
-    void SetUp() override {
-        SharedInstanceCache<Effects>::reset();
-        SharedInstanceCache<Banners>::reset();
-        MatchFixture::SetUp();
-    }
-};
+using OverlaysInTheMatch = match_test::MatchFixture;
 
 TEST_F(OverlaysInTheMatch, TheMatchsGuiPassDrawsAnEffectRaisedInPlay) {
     loadMatch();

@@ -53,7 +53,6 @@ class MySoundTest : public ::testing::Test {
 
     void SetUp() override {
         fs::remove_all(root_ / "data");
-        MySound::resetForTests();
         engine::EngineConfig config;
         config.window = false;
         config.assetRoot = root_ / "assets";
@@ -63,10 +62,7 @@ class MySoundTest : public ::testing::Test {
         manager_ = &engine_->world.createObject("GameManager");
         sound_ = &manager_->addComponent<MySound>();
     }
-    void TearDown() override {
-        engine_.reset();
-        MySound::resetForTests();
-    }
+    void TearDown() override { engine_.reset(); }
 
     engine::GameObject& object(const std::string& name) {
         return engine_->world.createObject(name);

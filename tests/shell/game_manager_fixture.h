@@ -1,7 +1,7 @@
 #pragma once
-// A windowless engine with a live game manager, the static state of the framework reset
-// around every run, and helpers that run frames, tap the 960 x 640 screen (canvas units
-// are pixels there), press the back key and read the last repaint.
+// A windowless engine with a live game manager (the game's static state goes back to
+// start-up values as each engine ends), and helpers that run frames, tap the 960 x 640 screen
+// (canvas units are pixels there), press the back key and read the last repaint.
 //
 // Each fixture says where its assets and data live and builds its own world in
 // setUpWorld(); MenuSceneFixture is the common case of a main-menu scene that makes the
@@ -49,7 +49,6 @@ class GameManagerFixture : public ::testing::Test {
     // A fresh engine over `assets` and `data`: setUpWorld() builds its world, then two
     // frames wake and start what it made.
     void startEngine(const fs::path& assets, const fs::path& data) {
-        resetStatics();
         engine::EngineConfig config;
         config.window = false;
         config.assetRoot = assets;
@@ -58,19 +57,7 @@ class GameManagerFixture : public ::testing::Test {
         setUpWorld();
         frames(2);
     }
-    void stopEngine() {
-        engine_.reset();
-        resetStatics();
-    }
-    static void resetStatics() {
-        Images::ReleaseAllImages();
-        GameStates::resetForTests();
-        gui::resetForTests();
-        MySound::resetForTests();
-        GameManager::current = nullptr;
-        SharedInstanceCache<GameManager>::reset();
-        SharedInstanceCache<GUIManager>::reset();
-    }
+    void stopEngine() { engine_.reset(); }
 
     // Registers the scenes and makes the objects a run starts with.
     virtual void setUpWorld() = 0;

@@ -30,7 +30,6 @@ class MatchScreensTest : public MenuSceneFixture {
     MatchScreensTest() : MenuSceneFixture("boundary_match_screens_") {}
 
     void SetUp() override {
-        InGamecontroller::clearSharedInstance();
         MenuSceneFixture::SetUp();
         for (const char* name :
              {"TOV_TEX_DECISION_WIN", "TOV_TEX_DECISION_LOSE", "TOV_TEX_DECISION_MATCH_TIE"})

@@ -16,7 +16,6 @@ class PlayerSelectRender : public shell_test::GameManagerFixture {
     PlayerSelectRender() : GameManagerFixture(10) {}
 
     void SetUp() override {
-        resetStatics();
         engine::EngineConfig config;
         config.headless = true;
         config.assetRoot = BOUNDARY_TEST_ASSETS;

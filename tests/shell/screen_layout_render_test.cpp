@@ -57,7 +57,6 @@ class ScreenLayout : public shell_test::GameManagerFixture {
     ScreenLayout() : GameManagerFixture(10) {}
 
     void SetUp() override {
-        resetStatics();
         engine::EngineConfig config;
         config.headless = true;
         config.assetRoot = BOUNDARY_TEST_ASSETS;
