@@ -20,6 +20,7 @@
 #include "bowling/bowler_script.h"
 #include "economy/store.h"
 #include "framework/current_state.h"
+#include "framework/settings_keys.h"
 #include "framework/shared_instance.h"
 #include "match/ingame_states.h"
 #include "platform/animation/animation_clip.h"
@@ -362,6 +363,8 @@ class InGamecontroller : public engine::Component {
     // The scene's game manager and settings store; the store is the engine's.
     GameManager* manager() const;
     engine::Prefs& prefs() const;
+    // The store through its key catalogue, in the match's save slot.
+    SettingsKeys settingsKeys() const;
     // The state and score for the state log: "ingame", "runs", "wickets", "overs"
     // ("3.4"), "target".
     void publishState();

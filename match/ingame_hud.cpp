@@ -176,7 +176,7 @@ void InGamecontroller::DisplayCoins() {
     GameManager* gm = manager();
     if (!gm) return;
     gm->Total_Coins -= kLoftPrice;
-    prefs().setInt("Initial_coin", gm->Total_Coins);
+    settingsKeys().setInt("Initial_coin", gm->Total_Coins);
 }
 
 void InGamecontroller::resetPowerUps() {

@@ -83,7 +83,7 @@ std::string whole(float value) {
 // ---- The opening pair.
 
 void GameManager::StartBatsmanSelectScreen() {
-    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const bool playerBats = settingsKeys().getInt("isPlayerBatting") == 1;
     const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
@@ -156,7 +156,7 @@ void GameManager::StartBatsmanSelectScreen() {
 // ---- The incoming batsman.
 
 void GameManager::BatsmanSelectScreen() {
-    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const bool playerBats = settingsKeys().getInt("isPlayerBatting") == 1;
     const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
@@ -224,7 +224,7 @@ void GameManager::BatsmanSelectScreen() {
 // ---- The next bowler.
 
 void GameManager::BowlerSelectScreen() {
-    const bool playerBowls = prefs().getInt(DataPrefix + "isPlayerBatting") != 1;
+    const bool playerBowls = settingsKeys().getInt("isPlayerBatting") != 1;
     const std::vector<Player_Details>& team = playerBowls ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBowls ? playerTeamIndex : opponentTeamIndex;
 

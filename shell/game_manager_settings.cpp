@@ -106,7 +106,7 @@ void GameManager::settings() {
         return;
 
     setTimeScale(1.0f);
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     store.setInt("soundON", soundCount ? 1 : 0);
     store.setInt("commentaryON", commentraryCount ? 1 : 0);
     if (MySound* sound = MySound::SharedInstance()) {
