@@ -278,7 +278,9 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
     c.loadFieldingPositions();
     c.loadFielderScripts();
     if (m.isPlayingTournament)
-        c.TournamentWicketCount = std::max(0, p.getInt("TournamentWicketCountSET"));
+        // The tournament's wickets are stored as they fall, so a resumed match takes them
+        // as a new one does.
+        c.TournamentWicketCount = std::max(0, p.getInt("TournamentWicketCount"));
     m.isLoading = false;
     c.StumpsObject = findAny(c.world(), "Stumps_Batsman(Clone)");
     c.WicketSequenceList.clear();

@@ -37,25 +37,32 @@ void resetDataBase(const GameData& data, engine::Prefs& prefs, GameManagerStartu
     SettingsKeys keys{prefs};
     for (const auto& product : data.StoreProducts)
         keys.setInt(product, 0);
-    for (const char* key : {"TournamentplayerTeamIndex", "ShowTournamentTeamSelectScreen",
-                            "playerTournamentRoundIndex", "playerTournamentWinCount"})
-        keys.setInt(key, 0);
+    keys.setInt("TournamentplayerTeamIndex", 0);
+    keys.setInt("ShowTournamentTeamSelectScreen", 0);
+    keys.setInt("playerTournamentRoundIndex", 0);
+    keys.setInt("playerTournamentWinCount", 0);
     for (const auto& title : data.AchievementIcons)
         keys.setInt(title, 0);
     for (const auto& product : data.StoreProducts)
         keys.setInt(product, 0);
     keys.setInt("TotalCoinsEarned", 0);
     if (context.resetAndSaveGroupTable) context.resetAndSaveGroupTable();
-    for (const char* key : {"showBowlingTutorial", "showBattingtutorial", "showFunModeTutorial",
-                            "no_oldMatchRuns", "no_oldFunBallPlayed", "cameraCount"})
-        keys.setInt(key, 0);
+    keys.setInt("showBowlingTutorial", 0);
+    keys.setInt("showBattingtutorial", 0);
+    keys.setInt("showFunModeTutorial", 0);
+    keys.setInt("no_oldMatchRuns", 0);
+    keys.setInt("no_oldFunBallPlayed", 0);
+    keys.setInt("cameraCount", 0);
     keys.setInt("controlCount", 1);
-    for (const char* key : {"LiveScoreON", "FirstTime", "GameFirstStart"})
-        keys.setInt(key, 0);
+    keys.setInt("LiveScoreON", 0);
+    keys.setInt("FirstTime", 0);
+    keys.setInt("GameFirstStart", 0);
     keys.setInt("Initial_coin", kInitialCoins);
-    for (const char* key :
-         {"PowerUp", "Total_Runs", "Match_Runs", "FirstTimeSplash", "FirstTimeHITMode"})
-        keys.setInt(key, 0);
+    keys.setInt("PowerUp", 0);
+    keys.setInt("Total_Runs", 0);
+    keys.setInt("Match_Runs", 0);
+    keys.setInt("FirstTimeSplash", 0);
+    keys.setInt("FirstTimeHITMode", 0);
     manager.Total_level = 1;
     keys.setString("Bat0", "true");
     keys.setString("Bat1", "false");
