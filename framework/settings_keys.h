@@ -13,6 +13,9 @@
 //
 // A few keys are families: a name followed by an index ("player" + the player's id,
 // "GroupTable" + row + column); they take the index as a second argument.
+//
+// The tests read the game's sources for the keys named in these calls, so spell a key's
+// name out where it is used rather than building it from pieces.
 #include <cstdint>
 #include <limits>
 #include <span>

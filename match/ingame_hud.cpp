@@ -8,7 +8,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/audio/audio_source.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
 #include "shell/game_manager.h"
 

@@ -17,7 +17,6 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"

@@ -5,7 +5,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/core/saturating.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"

@@ -2,7 +2,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"

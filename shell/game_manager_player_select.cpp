@@ -9,7 +9,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 #include "shell/player_selection.h"
 

@@ -9,7 +9,6 @@
 #include "framework/gui.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "shell/game_manager.h"
 

@@ -3,7 +3,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 

@@ -4,7 +4,6 @@
 #include "framework/gui_manager.h"
 #include "match/ingame_controller.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"

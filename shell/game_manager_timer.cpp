@@ -1,5 +1,4 @@
 // The daily-bonus timer's end, kept in the store across pauses and runs.
-#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 
 #include <charconv>

@@ -4,7 +4,6 @@
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "shell/game_manager.h"
 
