@@ -2,8 +2,10 @@
 // to the declared range, the one string default, refusals of keys used outside their
 // declaration; and a scan of the game's sources that every key it names is declared with
 // the type it is used as, is written somewhere if it is read, and is written as one type.
+#include "economy/store.h"
 #include "framework/settings_keys.h"
 #include "platform/prefs/prefs.h"
+#include "shell/game_data.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,22 @@ TEST(SettingsKeys, TheCatalogueNamesEachKeyOnce) {
         EXPECT_TRUE(names.insert(key.name).second) << key.name;
         EXPECT_LE(key.lowest, key.highest) << key.name;
         EXPECT_EQ(settings_keys::find(key.name), &key);
+    }
+}
+
+// Power-ups and achievements are stored under their names, which come from the game data
+// rather than being spelt out at the call.
+TEST(SettingsKeys, EveryProductAndAchievementNameIsADeclaredIntKey) {
+    const GameData data;
+    std::vector<std::string> names(data.StoreProducts.begin(), data.StoreProducts.end());
+    names.insert(names.end(), data.AchievementIcons.begin(), data.AchievementIcons.end());
+    for (int id = 0; id <= static_cast<int>(STORE::BALL_MAD_UMPIRE); ++id)
+        names.emplace_back(Store::productKey(static_cast<STORE>(id)));
+    for (const std::string& name : names) {
+        const settings_keys::Key* key = settings_keys::find(name);
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_EQ(key->type, Type::Int) << name;
+        EXPECT_EQ(key->scope, settings_keys::Scope::Global) << name;
     }
 }
 
