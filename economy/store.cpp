@@ -3,6 +3,7 @@
 // talking to each other.
 #include "economy/store.h"
 
+#include "framework/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 
@@ -31,13 +32,13 @@ const char* Store::productKey(STORE id) {
 bool Store::isUnLock(STORE id) {
     const engine::Prefs* prefs = settings();
     const char* key = productKey(id);
-    return prefs && *key && prefs->getInt(key) == 1;
+    return prefs && *key && SettingsKeys(*prefs).getInt(key) == 1;
 }
 
 void Store::Lock(STORE id) {
     engine::Prefs* prefs = settings();
     const char* key = productKey(id);
-    if (prefs && *key) prefs->setInt(key, 0);
+    if (prefs && *key) SettingsKeys(*prefs).setInt(key, 0);
 }
 
 void Store::start() {

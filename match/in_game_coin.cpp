@@ -1,5 +1,6 @@
 #include "match/in_game_coin.h"
 
+#include "framework/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh.h"
@@ -56,7 +57,7 @@ void InGameCoin::start() {
 }
 
 void InGameCoin::UpdateTotalCoinsTexture() {
-    const int coins = engine().prefs().getInt("totalCoins");
+    const int coins = SettingsKeys(engine().prefs()).getInt("Initial_coin");
     const std::string text = coins > 0 ? std::to_string(coins) : "000000";
     const int length = static_cast<int>(text.size());
     for (int i = 0; i < kDigitsShown; ++i) {

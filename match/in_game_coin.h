@@ -1,5 +1,6 @@
 #pragma once
-// A coin counter of digit pictures: seven digits of the settings key "totalCoins", lowest
+// A coin counter of digit pictures: seven digits of the player's coin balance (the
+// settings key "Initial_coin", which the match and the manager keep up to date), lowest
 // on the right, refreshed every 1.5 s. The digits are quads below the component's object,
 // in its xy plane facing -z (the way the match cameras look), one unit tall.
 #include "platform/render/material.h"

@@ -71,6 +71,10 @@ engine::Prefs& InGamecontroller::prefs() const {
     return engine().prefs();
 }
 
+SettingsKeys InGamecontroller::settingsKeys() const {
+    return SettingsKeys(prefs(), DataPrefix);
+}
+
 // ---- Wake, start, end.
 
 void InGamecontroller::awake() {
@@ -81,7 +85,7 @@ void InGamecontroller::awake() {
     RunsSequenceList.clear();
     nextWatchdog_ = engine().time.realtimeSinceStartup + kWatchdogFirst;
 
-    const std::string slot = prefs().getString("DataPrefix");
+    const std::string slot = settingsKeys().getString("DataPrefix");
     if (!slot.empty()) DataPrefix = slot;
 
     // The scene's references. The controller's object is made after the rest of the
@@ -162,7 +166,7 @@ void InGamecontroller::OnApplicationQuit() {
     SaveIngameMatchPrefs();
     GameManager* m = manager();
     if (m) m->SaveInGameData();
-    if (m && m->isPlayingTournament) prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+    if (m && m->isPlayingTournament) settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
     prefs().flush();
 }
 
@@ -400,9 +404,9 @@ void InGamecontroller::ActivateBatsMen() {
 }
 
 void InGamecontroller::Init() {
-    isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    isPlayerBatting = settingsKeys().getInt("isPlayerBatting") == 1;
     TotalOversToPlay =
-        std::clamp(prefs().getInt(DataPrefix + "TotalOversToPlay"), 0, match_limits::kMostOvers);
+        std::clamp(settingsKeys().getInt("TotalOversToPlay"), 0, match_limits::kMostOvers);
 }
 
 void InGamecontroller::setTeamTextures() {
@@ -447,7 +451,7 @@ void InGamecontroller::resetGameStartVariables() {
         batsman->RunnerObject = nullptr;
         batsman->isBatsManOut = false;
     }
-    prefs().setInt(DataPrefix + "isBatsManOutSET", 0);
+    settingsKeys().setInt("isBatsManOutSET", 0);
 
     RunRate = 0.0f;
     OverExtras = WicketCount = NoOfOversDone = TotalGameExtras = NoOfBallsThrown = goodBallCnt = 0;
@@ -477,8 +481,8 @@ void InGamecontroller::resetGameStartVariables() {
         m->isBackview = true;
         m->isButtonMode = true;
         m->isJoyStickMode = false;
-        no_oldFunBallPlayed = prefs().getInt("no_oldFunBallPlayedSET");
-        no_oldMatchRuns = prefs().getInt("no_oldMatchRunsSET");
+        no_oldFunBallPlayed = settingsKeys().getInt("no_oldFunBallPlayedSET");
+        no_oldMatchRuns = settingsKeys().getInt("no_oldMatchRunsSET");
         return;
     }
     m->isBackview = m->cameraCount != 0;

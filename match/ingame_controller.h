@@ -21,6 +21,7 @@
 #include "bowling/bowler_script.h"
 #include "economy/store.h"
 #include "framework/current_state.h"
+#include "framework/settings_keys.h"
 #include "framework/shared_instance.h"
 #include "match/ingame_states.h"
 #include "match/match_events.h"
@@ -383,6 +384,8 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // The scene's game manager and settings store; the store is the engine's.
     GameManager* manager() const;
     engine::Prefs& prefs() const;
+    // The store through its key catalogue, in the match's save slot.
+    SettingsKeys settingsKeys() const;
     // The state and score for the state log: "ingame", "runs", "wickets", "overs"
     // ("3.4"), "target".
     void publishState();

@@ -418,7 +418,7 @@ void InGamecontroller::setSpinDirection() {
 }
 
 void InGamecontroller::startBowling() {
-    if (prefs().getInt("soundON") != 1) return;
+    if (settingsKeys().getInt("soundON") != 1) return;
     MySound::ResumeSound();
     playCrowdMusic();
 }

@@ -8,7 +8,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/audio/audio_source.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
 #include "shell/game_manager.h"
 
@@ -176,7 +175,7 @@ void InGamecontroller::DisplayCoins() {
     GameManager* gm = manager();
     if (!gm) return;
     gm->Total_Coins -= kLoftPrice;
-    prefs().setInt("Initial_coin", gm->Total_Coins);
+    settingsKeys().setInt("Initial_coin", gm->Total_Coins);
 }
 
 void InGamecontroller::resetPowerUps() {

@@ -17,7 +17,6 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -53,6 +52,9 @@ constexpr float kLostTossReadSeconds = 4.0f;
 constexpr const char* kTossUmpireClip = "Toss_Umpire";
 constexpr const char* kTossCaptainClip = "Toss_Captain";
 
+// The game has no sign-in: the player never has an account to post a new best to.
+constexpr bool kSignedInToPostScores = false;
+
 // A squad has eleven records: the saved crease and bowler slots stay inside it.
 constexpr int kLastSquadSlot = 10;
 
@@ -75,7 +77,7 @@ int groundCount(const GameManager* m) {
 // tournament match keeps its ground in the manager, not in the slot).
 int newMatchGround(InGamecontroller& c, const GameManager* m) {
     if (m && m->isPlayingTournament) return m->TourGroundIndex;
-    return c.prefs().getInt(c.DataPrefix + "GroundIndex");
+    return c.settingsKeys().getInt("GroundIndex");
 }
 
 // Makes the live "Stadium" the ground at `index` (clamped into the ground list) and sets
@@ -97,7 +99,7 @@ void showGround(InGamecontroller& c, const GameManager* m, int index) {
 }
 
 void readTutorialFlags(InGamecontroller& c) {
-    engine::Prefs& p = c.prefs();
+    SettingsKeys p = c.settingsKeys();
     c.showBowlingTutorial = p.getInt("showBowlingTutorial") == 0;
     c.showBattingtutorial = p.getInt("showBattingtutorial") == 0;
     c.showFunModeTutorial = p.getInt("showFunModeTutorial") == 0;
@@ -130,27 +132,26 @@ void forceFunModeControls(GameManager& m) {
     m.isJoyStickMode = false;
 }
 
-// The slot's mode keys say a match is saved there (these keys carry no slot prefix).
-void markSlotInUse(engine::Prefs& p, const GameManager* m) {
+// The mode's keys say a match is saved in its slot.
+void markSlotInUse(SettingsKeys p, const GameManager* m) {
     if (m && m->isPlayingTournament) {
-        p.setInt("TisShowGameSaveDataPopup", 1);
+        p.inSlot("T").setInt("isShowGameSaveDataPopup", 1);
         p.setInt("isPlayingTournamentSET", 1);
     } else if (m && m->isFunMode) {
-        p.setInt("HisShowGameSaveDataPopup", 1);
+        p.inSlot("H").setInt("isShowGameSaveDataPopup", 1);
         p.setInt("isFunModeSET", 1);
     } else {
-        p.setInt("QisShowGameSaveDataPopup", 1);
+        p.inSlot("Q").setInt("isShowGameSaveDataPopup", 1);
     }
     p.setInt("GroupNormal", 1);
 }
 
 void startNewMatch(InGamecontroller& c, GameManager* m) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
-    c.isBowlingOnly = p.getInt(slot + "isBowlingOnly") != 0;
-    c.isBattingOnly = p.getInt(slot + "isBattingOnly") != 0;
-    c.isBattingBowling = p.getInt(slot + "isBattingBowling") != 0;
-    p.setInt(slot + "CoinsAdded", 0);
+    SettingsKeys p = c.settingsKeys();
+    c.isBowlingOnly = p.getInt("isBowlingOnly") != 0;
+    c.isBattingOnly = p.getInt("isBattingOnly") != 0;
+    c.isBattingBowling = p.getInt("isBattingBowling") != 0;
+    p.setInt("CoinsAdded", 0);
     c.isDisplayHud = false;
 
     showGround(c, m, newMatchGround(c, m));
@@ -170,103 +171,95 @@ void startNewMatch(InGamecontroller& c, GameManager* m) {
     c.setCurrentInGameStateTo(m && m->isFunMode ? S::SET_FUN_MODE : S::SHOW_ENTIRE_GROUND_VIEW);
 }
 
-// A stored figure brought inside what a match can hold (see stored_match_limits.h).
-int storedInRange(const engine::Prefs& p, const std::string& key, int lowest, int highest) {
+// A stored figure brought inside what a match can hold (see stored_match_limits.h), for
+// the keys whose other readers take them as stored; the catalogue clamps the rest itself.
+int storedInRange(const SettingsKeys& p, std::string_view key, int lowest, int highest) {
     return std::clamp(p.getInt(key), lowest, highest);
 }
 
 // Everything the slot saved at the last pitch view, boundary, extra or exit.
 void restoreScore(InGamecontroller& c) {
-    using namespace match_limits;
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
-    constexpr int most = std::numeric_limits<int>::max();
-    c.TotalOversToPlay = storedInRange(p, slot + "TotalOversToPlaySET", 0, kMostOvers);
-    c.TotalWicketCount = storedInRange(p, slot + "TotalWicketCountSET", 0, most);
-    c.NoOfOversDone = storedInRange(p, slot + "NoOfOversDoneSET", 0, c.TotalOversToPlay);
-    c.TotalGameExtras = storedInRange(p, slot + "TotalGameExtrasSET", 0, kMostRuns);
-    c.Byes = storedInRange(p, slot + "ByesSET", 0, kMostRuns);
-    c.LegByes = storedInRange(p, slot + "LegByesSET", 0, kMostRuns);
-    c.WicketCount = storedInRange(p, slot + "WicketCountSET", 0, kWickets);
-    c.RunRate = p.getFloat(slot + "RunRateSET");
-    c.NoOfBallsThrown = storedInRange(p, slot + "NoOfBallsThrownSET", 0, kMostDeliveriesInAnOver);
-    c.goodBallCnt = storedInRange(p, slot + "goodBallCnt", 0, 5);
-    c.OverExtras = storedInRange(p, slot + "OverExtrasSET", 0, kMostDeliveriesInAnOver);
-    c.inningChange = p.getInt(slot + "inningChange") != 0;
-    c.runsRequireToWin = storedInRange(p, slot + "runsRequireToWin", -kMostRuns, kMostRuns);
-    c.ballsRemaining = storedInRange(p, slot + "ballsRemaining", 0, kMostOvers * 6);
+    const SettingsKeys p = c.settingsKeys();
+    c.TotalOversToPlay = p.getInt("TotalOversToPlaySET");
+    c.TotalWicketCount = p.getInt("TotalWicketCountSET");
+    c.NoOfOversDone = std::min(p.getInt("NoOfOversDoneSET"), c.TotalOversToPlay);
+    c.TotalGameExtras = p.getInt("TotalGameExtrasSET");
+    c.Byes = p.getInt("ByesSET");
+    c.LegByes = p.getInt("LegByesSET");
+    c.WicketCount = p.getInt("WicketCountSET");
+    c.RunRate = p.getFloat("RunRateSET");
+    c.NoOfBallsThrown = p.getInt("NoOfBallsThrownSET");
+    c.goodBallCnt = storedInRange(p, "goodBallCnt", 0, 5);
+    c.OverExtras = p.getInt("OverExtrasSET");
+    c.inningChange = p.getInt("inningChange") != 0;
+    c.runsRequireToWin = p.getInt("runsRequireToWin");
+    c.ballsRemaining = p.getInt("ballsRemaining");
 }
 
 void restoreMatchType(InGamecontroller& c) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
-    const bool snapshotHasType = p.getInt(slot + "isBowlingOnlySET") != 0 ||
-                                 p.getInt(slot + "isBattingOnlySET") != 0 ||
-                                 p.getInt(slot + "isBattingBowlingSET") != 0;
+    SettingsKeys p = c.settingsKeys();
+    const bool snapshotHasType = p.getInt("isBowlingOnlySET") != 0 ||
+                                 p.getInt("isBattingOnlySET") != 0 ||
+                                 p.getInt("isBattingBowlingSET") != 0;
     if (snapshotHasType) {
-        c.isBowlingOnly = p.getInt(slot + "isBowlingOnly") != 0;
-        c.isBattingOnly = p.getInt(slot + "isBattingOnly") != 0;
-        c.isBattingBowling = p.getInt(slot + "isBattingBowling") != 0;
-        c.isPlayerBatting = p.getInt(slot + "isPlayerBatting") != 0;
+        c.isBowlingOnly = p.getInt("isBowlingOnly") != 0;
+        c.isBattingOnly = p.getInt("isBattingOnly") != 0;
+        c.isBattingBowling = p.getInt("isBattingBowling") != 0;
+        c.isPlayerBatting = p.getInt("isPlayerBatting") != 0;
     } else {
-        c.isBowlingOnly = p.getInt(slot + "isBowlingOnlySET") != 0;
-        c.isBattingOnly = p.getInt(slot + "isBattingOnlySET") != 0;
-        c.isBattingBowling = p.getInt(slot + "isBattingBowlingSET") != 0;
-        c.isPlayerBatting = p.getInt(slot + "isPlayerBattingSET") != 0;
-        p.setInt(slot + "isPlayerBatting", c.isPlayerBatting ? 1 : 0);
+        c.isBowlingOnly = p.getInt("isBowlingOnlySET") != 0;
+        c.isBattingOnly = p.getInt("isBattingOnlySET") != 0;
+        c.isBattingBowling = p.getInt("isBattingBowlingSET") != 0;
+        c.isPlayerBatting = p.getInt("isPlayerBattingSET") != 0;
+        p.setInt("isPlayerBatting", c.isPlayerBatting ? 1 : 0);
     }
 }
 
 // Teams and the players at the crease and bowling; a slot outside its list (an older
 // or damaged store) is brought back inside it.
 void restorePlayers(InGamecontroller& c, GameManager& m) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
+    SettingsKeys p = c.settingsKeys();
     const int lastTeam = static_cast<int>(m.TEAMS.size()) - 1;
     if (!m.isPlayingTournament) {
-        m.playerTeamIndex = std::clamp(p.getInt(slot + "playerTeamIndexSET"), 0, lastTeam);
-        m.opponentTeamIndex = std::clamp(p.getInt(slot + "opponentTeamIndexSET"), 0, lastTeam);
+        m.playerTeamIndex = std::clamp(p.getInt("playerTeamIndexSET"), 0, lastTeam);
+        m.opponentTeamIndex = std::clamp(p.getInt("opponentTeamIndexSET"), 0, lastTeam);
     }
-    m.BatsManIndex = std::clamp(p.getInt(slot + "BatsmanIndexSET"), 0, kLastSquadSlot);
-    m.RunnerIndex = std::clamp(p.getInt(slot + "RunnerIndexSET"), 0, kLastSquadSlot);
-    m.BowlerIndex = std::clamp(p.getInt(slot + "BowlerIndexSET"), 0, kLastSquadSlot);
+    m.BatsManIndex = std::clamp(p.getInt("BatsmanIndexSET"), 0, kLastSquadSlot);
+    m.RunnerIndex = std::clamp(p.getInt("RunnerIndexSET"), 0, kLastSquadSlot);
+    m.BowlerIndex = std::clamp(p.getInt("BowlerIndexSET"), 0, kLastSquadSlot);
 }
 
 void restoreTarget(InGamecontroller& c, GameManager* m) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
+    SettingsKeys p = c.settingsKeys();
     if (m) m->SetGameLevel();
     // The first innings of a bat-and-bowl match has no target yet (0): only a match that
     // chases a target and lost it gets a new one.
     const bool chasing = !c.isBattingBowling || c.inningChange;
-    const int saved = storedInRange(p, slot + "TargetRunsSET", 0, match_limits::kMostRuns);
+    const int saved = p.getInt("TargetRunsSET");
     if (saved < 1 && chasing) {
         c.TargetRuns = c.drawTarget();
-        p.setInt(slot + "TargetRuns", c.TargetRuns);
-        p.setInt(slot + "TargetRunsSET", c.TargetRuns);
+        p.setInt("TargetRuns", c.TargetRuns);
+        p.setInt("TargetRunsSET", c.TargetRuns);
     } else {
         c.TargetRuns = saved;
     }
-    c.CurrentMatchRuns = storedInRange(p, slot + "CurrentMatchRunsSET", 0, match_limits::kMostRuns);
+    c.CurrentMatchRuns = storedInRange(p, "CurrentMatchRunsSET", 0, match_limits::kMostRuns);
 }
 
 void restoreOverSoFar(InGamecontroller& c) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
+    SettingsKeys p = c.settingsKeys();
     c.BallsTypeList.clear();
-    const int count =
-        storedInRange(p, slot + "BallsTypeList.Count", 0, match_limits::kMostDeliveriesInAnOver);
+    const int count = p.getInt("BallsTypeList.Count");
     for (int i = 0; i < count; ++i)
-        c.BallsTypeList.push_back(static_cast<BALL_TYPE>(
-            p.getInt(slot + "BallsTypeList.ToString()" + std::to_string(i))));
+        c.BallsTypeList.push_back(
+            static_cast<BALL_TYPE>(p.getInt("BallsTypeList.ToString()", std::to_string(i))));
 }
 
 void startResumedMatch(InGamecontroller& c, GameManager& m) {
-    engine::Prefs& p = c.prefs();
-    const std::string& slot = c.DataPrefix;
+    SettingsKeys p = c.settingsKeys();
     if (m.isFunMode) p.setInt("isFunModeSET", 1);
 
-    const int ground = std::clamp(p.getInt(slot + "GroundIndexSET"), 0, groundCount(&m) - 1);
+    const int ground = std::clamp(p.getInt("GroundIndexSET"), 0, groundCount(&m) - 1);
     // The camera's fly-over and the score strip name the ground from the manager.
     if (m.isPlayingTournament)
         m.TourGroundIndex = ground;
@@ -278,13 +271,15 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
     restoreScore(c);
     restorePlayers(c, m);
     BatsmanScript* batsman = BatsmanScript::SharedInstance();
-    if (batsman) batsman->isBatsManOut = p.getInt(slot + "isBatsManOutSET") != 0;
+    if (batsman) batsman->isBatsManOut = p.getInt("isBatsManOutSET") != 0;
     restoreTarget(c, &m);
 
     c.loadFieldingPositions();
     c.loadFielderScripts();
     if (m.isPlayingTournament)
-        c.TournamentWicketCount = std::max(0, p.getInt(slot + "TournamentWicketCountSET"));
+        // The tournament's wickets are stored as they fall, so a resumed match takes them
+        // as a new one does.
+        c.TournamentWicketCount = std::max(0, p.getInt("TournamentWicketCount"));
     m.isLoading = false;
     c.StumpsObject = findAny(c.world(), "Stumps_Batsman(Clone)");
     c.WicketSequenceList.clear();
@@ -297,7 +292,7 @@ void startResumedMatch(InGamecontroller& c, GameManager& m) {
     if (m.isFunMode) {
         forceFunModeControls(m);
         c.no_FunBallsPlayed = storedInRange(p, "no_FunBallsPlayedSET", 0, match_limits::kMostRuns);
-        if (batsman) batsman->isBatsManOut = p.getInt(slot + "isBatsManOutSET") != 0;
+        if (batsman) batsman->isBatsManOut = p.getInt("isBatsManOutSET") != 0;
         c.no_oldFunBallPlayed =
             storedInRange(p, "no_oldFunBallPlayedSET", 0, match_limits::kMostRuns);
         c.no_oldMatchRuns = storedInRange(p, "no_oldMatchRunsSET", 0, match_limits::kMostRuns);
@@ -380,12 +375,12 @@ int batMultiplier(const GameManager& m) {
 
 void InGamecontroller::StartMatch() {
     clearSharedInstance();
-    const std::string slot = prefs().getString("DataPrefix");
+    const std::string slot = settingsKeys().getString("DataPrefix");
     if (!slot.empty()) DataPrefix = slot;
     loadBatsManClips();
 
     GameManager* m = manager();
-    markSlotInUse(prefs(), m);
+    markSlotInUse(settingsKeys(), m);
     if (m && m->IngameFlag)
         startResumedMatch(*this, *m);
     else
@@ -430,8 +425,8 @@ void InGamecontroller::enterSaveDataGameMode() {
         if (auto* animation = keeper->gameObject().getComponent<engine::Animation>())
             animation->playAutomatically = false;
 
-    if (m && m->isPlayingTournament && prefs().getInt(DataPrefix + "CurrentMatchRuns") < 1 &&
-        prefs().getInt(DataPrefix + "WicketCount") < 1) {
+    if (m && m->isPlayingTournament && settingsKeys().getInt("CurrentMatchRuns") < 1 &&
+        settingsKeys().getInt("WicketCount") < 1) {
         // Nothing happened yet in this tournament match: it opens again from the ground.
         setCurrentInGameStateTo(S::SHOW_ENTIRE_GROUND_VIEW);
         return;
@@ -528,9 +523,9 @@ void InGamecontroller::enterTossResult() {
     playerWinToss = random.range(0, 100) < kPlayerWinsTossBelow;
     if (!playerWinToss) {
         opponentSelectToBat = random.range(0, 100) >= kComputerBowlsBelow;
-        prefs().setInt(DataPrefix + "isPlayerBatting", opponentSelectToBat ? 0 : 1);
+        settingsKeys().setInt("isPlayerBatting", opponentSelectToBat ? 0 : 1);
     }
-    isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    isPlayerBatting = settingsKeys().getInt("isPlayerBatting") == 1;
 
     if (!playerWinToss) {
         if (m) m->selectBatsman = true;
@@ -579,8 +574,8 @@ void InGamecontroller::TossResult() {
 
     if (!NextButton()) return;
     isBat = TossCount == 0;
-    prefs().setInt(DataPrefix + "isPlayerBatting", isBat ? 1 : 0);
-    isPlayerBatting = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    settingsKeys().setInt("isPlayerBatting", isBat ? 1 : 0);
+    isPlayerBatting = settingsKeys().getInt("isPlayerBatting") == 1;
     setCurrentInGameStateTo(S::START_BATSMAN_SELECT_SCREEN);
 }
 
@@ -590,11 +585,11 @@ int InGamecontroller::drawTarget() {
     // The career level is brought up to date (and stored for the main menu), but the
     // difficulty is the one the player chose at set-up.
     if (GameManager* m = manager()) m->SetGameLevel();
-    const int difficulty = std::clamp(prefs().getInt("DifficultyIndex"), 0, 2);
+    const int difficulty = std::clamp(settingsKeys().getInt("DifficultyIndex"), 0, 2);
     const auto& rates = kTargetRates[static_cast<std::size_t>(difficulty)];
     const float perOver = engine().random.range(rates[0], rates[1] + 1.0f);
     const int overs =
-        std::clamp(prefs().getInt(DataPrefix + "TotalOversToPlay"), 0, match_limits::kMostOvers);
+        std::clamp(settingsKeys().getInt("TotalOversToPlay"), 0, match_limits::kMostOvers);
     return static_cast<int>(perOver * static_cast<float>(overs));
 }
 
@@ -648,11 +643,9 @@ void InGamecontroller::enterSetFunMode() {
 
     // The attempt's figures are read before the pitch view: an attempt that had already
     // ended is scored from them at once.
-    engine::Prefs& p = prefs();
-    if (p.getInt("isLoginAsGuest") == 0) {
-        no_oldFunBallPlayed = p.getInt("no_oldFunBallPlayedSET");
-        no_oldMatchRuns = p.getInt("no_oldMatchRunsSET");
-    }
+    SettingsKeys p = settingsKeys();
+    no_oldFunBallPlayed = p.getInt("no_oldFunBallPlayedSET");
+    no_oldMatchRuns = p.getInt("no_oldMatchRunsSET");
     no_FunBallsPlayed = p.getInt("no_FunBallsPlayedSET");
     CurrentMatchRuns = p.getInt("FunModeCurrentMatchRunsSET");
 
@@ -662,7 +655,7 @@ void InGamecontroller::enterSetFunMode() {
     if (WicketKeeper* keeper = WicketKeeper::SharedInstance())
         if (auto* animation = keeper->gameObject().getComponent<engine::Animation>())
             animation->playAutomatically = false;
-    const bool attemptEnded = p.getInt(DataPrefix + "isBatsManOutSET") != 0;
+    const bool attemptEnded = p.getInt("isBatsManOutSET") != 0;
     if (batsman) batsman->isBatsManOut = attemptEnded;
     if (attemptEnded) setCurrentInGameStateTo(S::RESET_FUN_MODE);
 }
@@ -675,18 +668,18 @@ void InGamecontroller::enterResetFunMode() {
         facebookpostflag = true;
         HitScoreDifference = CurrentMatchRuns - no_oldMatchRuns;
         // A new best earns its margin too, except on the very first attempt.
-        if (prefs().getInt("FirstTimeHITMode") != 0)
+        if (settingsKeys().getInt("FirstTimeHITMode") != 0)
             coins += HitScoreDifference;
         else
-            prefs().setInt("FirstTimeHITMode", 1);
+            settingsKeys().setInt("FirstTimeHITMode", 1);
         no_oldMatchRuns = CurrentMatchRuns;
         no_oldFunBallPlayed = no_FunBallsPlayed;
-        prefs().setInt("no_oldMatchRunsSET", no_oldMatchRuns);
-        prefs().setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
+        settingsKeys().setInt("no_oldMatchRunsSET", no_oldMatchRuns);
+        settingsKeys().setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
     }
     if (m) {
         m->Total_Coins += coins;
-        prefs().setInt("Initial_coin", m->Total_Coins);
+        settingsKeys().setInt("Initial_coin", m->Total_Coins);
         m->setTimeScale(0.0f);
     }
     isDisplayHud = false;
@@ -702,7 +695,7 @@ void InGamecontroller::resetFunMode() {
         gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEXT_HITPLAY_BG);
         gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::TEX_FUNGAME_HIGHSCORE);
         gui::DrawTexture(265, 65, 425, 158, IMAGE_TYPE::TEX_FUNGAME_HIGHSCORE1);
-        if (prefs().getInt("isLoginAsFacebookUser") != 0) {
+        if (kSignedInToPostScores) {
             gui::Label(334, 475, 600, 300, "Post your score on facebook? ", 24, kWhite,
                        engine::TextAnchor::UpperLeft);
             if (gui::Button(307, 480, 152, 68, IMAGE_TYPE::BTN_YES_NORMAL,
@@ -740,26 +733,26 @@ void InGamecontroller::resetFunMode() {
     if (m) {
         m->setTimeScale(1.0f);
         m->Total_Runs += CurrentMatchRuns;
-        prefs().setInt("Total_Runs", m->Total_Runs);
+        settingsKeys().setInt("Total_Runs", m->Total_Runs);
         m->SetGameLevel();
     }
     if (again) {
         CurrentMatchRuns = 0;
         no_FunBallsPlayed = 0;
-        prefs().setInt("FunModeCurrentMatchRunsSET", 0);
-        prefs().setInt("no_FunBallsPlayedSET", 0);
-        prefs().setInt(DataPrefix + "isBatsManOutSET", 0);
+        settingsKeys().setInt("FunModeCurrentMatchRunsSET", 0);
+        settingsKeys().setInt("no_FunBallsPlayedSET", 0);
+        settingsKeys().setInt("isBatsManOutSET", 0);
         setCurrentInGameStateTo(S::SET_FUN_MODE);
         return;
     }
-    prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 0);
+    settingsKeys().setInt("isShowGameSaveDataPopup", 0);
     if (m) {
         m->isFunMode = false;
         m->IngameFlag = false;
     }
     no_FunBallsPlayed = 0;
     CurrentMatchRuns = 0;
-    prefs().setInt(DataPrefix + "isBatsManOutSET", 0);
+    settingsKeys().setInt("isBatsManOutSET", 0);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     setCurrentInGameStateTo(S::MATCH_END);
 }

@@ -248,19 +248,18 @@ int InGamecontroller::coinsForWin(int difficulty, float runRate) {
 }
 
 void InGamecontroller::calculateCoinsEarned() {
-    const int coins = coinsForWin(prefs().getInt("DifficultyIndex"), RunRate);
+    const int coins = coinsForWin(settingsKeys().getInt("DifficultyIndex"), RunRate);
     // The manager credits them and hands them back into CurrentCoinsEarned.
     if (GameManager* gm = manager()) gm->updateTotalcoinsEarned(coins);
 }
 
 void InGamecontroller::SetInningEndVariables() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     GameManager* gm = manager();
 
     inningChange = true;
-    const std::string battingKey = DataPrefix + "isPlayerBatting";
-    isPlayerBatting = store.getInt(battingKey) != 1;
-    store.setInt(battingKey, asFlag(isPlayerBatting));
+    isPlayerBatting = store.getInt("isPlayerBatting") != 1;
+    store.setInt("isPlayerBatting", asFlag(isPlayerBatting));
 
     if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->BowlerObject = nullptr;
     if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) {
@@ -269,7 +268,7 @@ void InGamecontroller::SetInningEndVariables() {
         batsman->isBatsManOut = false;
     }
     resetPowerUps();
-    store.setInt(DataPrefix + "isBatsManOutSET", 0);
+    store.setInt("isBatsManOutSET", 0);
 
     RunRate = 0.0f;
     THE_DESOLATOR_overWicketCount = 0;
@@ -326,7 +325,7 @@ void InGamecontroller::SetInningEndVariables() {
 void InGamecontroller::updateTournamentWicketCount() {
     GameManager* gm = manager();
     if (!gm || !gm->isPlayingTournament || isPlayerBatting) return;
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     store.setInt("TournamentWicketCount",
                  engine::saturatingAdd(std::max(0, store.getInt("TournamentWicketCount")), 1));
     TournamentWicketCount = store.getInt("TournamentWicketCount");
@@ -334,7 +333,7 @@ void InGamecontroller::updateTournamentWicketCount() {
 
 void InGamecontroller::updateTotalWicketCount() {
     if (isPlayerBatting) return;
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     store.setInt("TotalWicketCount",
                  engine::saturatingAdd(std::max(0, store.getInt("TotalWicketCount")), 1));
     TotalWicketCount = store.getInt("TotalWicketCount");
@@ -348,52 +347,52 @@ void InGamecontroller::SaveIngameMatchPrefs() {
     if (bowler && bowler->BowlerObject && manager() && BatsmanScript::SharedInstance())
         setOverDetails();
 
-    engine::Prefs& store = prefs();
-    const std::string slot = store.getString("DataPrefix");
-    const auto setInt = [&](const char* name, int value) { store.setInt(slot + name, value); };
+    // The slot the scene was loaded for, as the store says.
+    const std::string slot = settingsKeys().getString("DataPrefix");
+    SettingsKeys store = settingsKeys().inSlot(slot);
 
-    setInt("isPlayerBattingSET", asFlag(isPlayerBatting));
-    setInt("TotalOversToPlay", TotalOversToPlay);
-    setInt("TotalOversToPlaySET", TotalOversToPlay);
+    store.setInt("isPlayerBattingSET", asFlag(isPlayerBatting));
+    store.setInt("TotalOversToPlay", TotalOversToPlay);
+    store.setInt("TotalOversToPlaySET", TotalOversToPlay);
 
-    setInt("CurrentMatchRuns", CurrentMatchRuns);
-    setInt("CurrentMatchRunsSET", CurrentMatchRuns);
-    setInt("TargetRuns", TargetRuns);
-    setInt("TargetRunsSET", TargetRuns);
-    setInt("WicketCount", WicketCount);
-    setInt("WicketCountSET", WicketCount);
-    setInt("TotalWicketCountSET", TotalWicketCount);
-    setInt("TotalGameExtras", TotalGameExtras);
-    setInt("Byes", Byes);
-    setInt("LegByes", LegByes);
-    setInt("NoOfOversDone", NoOfOversDone);
-    setInt("goodBallCnt", goodBallCnt);
-    setInt("NoOfBallsThrown", NoOfBallsThrown);
-    setInt("OverExtras", OverExtras);
-    setInt("inningChange", asFlag(inningChange));
-    store.setFloat(slot + "RunRate", RunRate);
-    setInt("runsRequireToWin", runsRequireToWin);
-    setInt("ballsRemaining", ballsRemaining);
+    store.setInt("CurrentMatchRuns", CurrentMatchRuns);
+    store.setInt("CurrentMatchRunsSET", CurrentMatchRuns);
+    store.setInt("TargetRuns", TargetRuns);
+    store.setInt("TargetRunsSET", TargetRuns);
+    store.setInt("WicketCount", WicketCount);
+    store.setInt("WicketCountSET", WicketCount);
+    store.setInt("TotalWicketCountSET", TotalWicketCount);
+    store.setInt("TotalGameExtras", TotalGameExtras);
+    store.setInt("Byes", Byes);
+    store.setInt("LegByes", LegByes);
+    store.setInt("NoOfOversDone", NoOfOversDone);
+    store.setInt("goodBallCnt", goodBallCnt);
+    store.setInt("NoOfBallsThrown", NoOfBallsThrown);
+    store.setInt("OverExtras", OverExtras);
+    store.setInt("inningChange", asFlag(inningChange));
+    store.setFloat("RunRate", RunRate);
+    store.setInt("runsRequireToWin", runsRequireToWin);
+    store.setInt("ballsRemaining", ballsRemaining);
 
     // The over so far, one key per delivery. The key's text is what the saved matches
     // have always used, property-like name included.
     for (std::size_t i = 0; i < BallsTypeList.size(); ++i)
-        store.setInt(slot + "BallsTypeList.ToString()" + std::to_string(i),
+        store.setInt("BallsTypeList.ToString()", std::to_string(i),
                      static_cast<int>(BallsTypeList[i]));
-    setInt("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
+    store.setInt("BallsTypeList.Count", static_cast<int>(BallsTypeList.size()));
 
-    setInt("TotalGameExtrasSET", TotalGameExtras);
-    setInt("ByesSET", Byes);
-    setInt("LegByesSET", LegByes);
-    setInt("NoOfOversDoneSET", NoOfOversDone);
-    setInt("goodBallCntSET", goodBallCnt);
-    setInt("NoOfBallsThrownSET", NoOfBallsThrown);
-    setInt("OverExtrasSET", OverExtras);
-    store.setFloat(slot + "RunRateSET", RunRate);
+    store.setInt("TotalGameExtrasSET", TotalGameExtras);
+    store.setInt("ByesSET", Byes);
+    store.setInt("LegByesSET", LegByes);
+    store.setInt("NoOfOversDoneSET", NoOfOversDone);
+    store.setInt("goodBallCntSET", goodBallCnt);
+    store.setInt("NoOfBallsThrownSET", NoOfBallsThrown);
+    store.setInt("OverExtrasSET", OverExtras);
+    store.setFloat("RunRateSET", RunRate);
 
-    setInt("isBattingOnlySET", asFlag(isBattingOnly));
-    setInt("isBowlingOnlySET", asFlag(isBowlingOnly));
-    setInt("isBattingBowlingSET", asFlag(isBattingBowling));
+    store.setInt("isBattingOnlySET", asFlag(isBattingOnly));
+    store.setInt("isBowlingOnlySET", asFlag(isBowlingOnly));
+    store.setInt("isBattingBowlingSET", asFlag(isBattingBowling));
 
     if (slot == "H" && store.getInt("isFunModeSET") == 1) {
         store.setInt("FunModeCurrentMatchRunsSET", CurrentMatchRuns);

@@ -1,5 +1,6 @@
 #include "presentation/my_sound.h"
 
+#include "framework/settings_keys.h"
 #include "platform/app/engine.h"
 #include "platform/audio/audio_system.h"
 #include "platform/prefs/prefs.h"
@@ -110,14 +111,14 @@ void MySound::rememberCommentarySource(const engine::AudioSource& source) {
 
 void MySound::setSoundMode(bool on) {
     soundON = on;
-    engine().prefs().setInt("soundON", on ? 1 : 0);
+    SettingsKeys(engine().prefs()).setInt("soundON", on ? 1 : 0);
     if (auto* audio = engine().system<engine::AudioSystem>())
         audio->setListenerVolume(on ? 1.0f : 0.0f);
 }
 
 void MySound::setCommentaryMode(bool on) {
     commentaryON = on;
-    engine().prefs().setInt("commentaryON", on ? 1 : 0);
+    SettingsKeys(engine().prefs()).setInt("commentaryON", on ? 1 : 0);
     engine::World& live = engine().world;
     for (auto it = CommentryTransformList.begin(); it != CommentryTransformList.end();) {
         auto* source =

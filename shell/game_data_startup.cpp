@@ -1,5 +1,6 @@
 #include "shell/game_data_startup.h"
 
+#include "framework/settings_keys.h"
 #include "platform/prefs/prefs.h"
 
 #include <algorithm>
@@ -10,20 +11,21 @@ constexpr int kInitialCoins = 2000;
 constexpr int kLastRound = 4; // the final
 
 void writeFirstRunKeys(engine::Prefs& prefs, GameManagerStartupFields& manager) {
-    prefs.setInt("Initial_coin", kInitialCoins);
-    prefs.setInt("Total_PowerUp", 0);
-    prefs.setInt("TotalCoinsEarned", kInitialCoins);
-    prefs.setString("Bat0", "true");
-    prefs.setString("Bat1", "false");
-    prefs.setString("Bat2", "false");
-    prefs.setInt("FirstTime", 1);
-    prefs.setInt("LiveScoreON", 0);
-    prefs.setInt("QCoinsAdded", 0);
-    prefs.setInt("TCoinsAdded", 0);
-    prefs.setInt("HCoinsAdded", 0);
-    prefs.setInt("soundON", 1);
-    prefs.setInt("commentaryON", 1);
-    prefs.setInt("controlCount", 1);
+    SettingsKeys keys{prefs};
+    keys.setInt("Initial_coin", kInitialCoins);
+    keys.setInt("Total_PowerUp", 0);
+    keys.setInt("TotalCoinsEarned", kInitialCoins);
+    keys.setString("Bat0", "true");
+    keys.setString("Bat1", "false");
+    keys.setString("Bat2", "false");
+    keys.setInt("FirstTime", 1);
+    keys.setInt("LiveScoreON", 0);
+    keys.inSlot("Q").setInt("CoinsAdded", 0);
+    keys.inSlot("T").setInt("CoinsAdded", 0);
+    keys.inSlot("H").setInt("CoinsAdded", 0);
+    keys.setInt("soundON", 1);
+    keys.setInt("commentaryON", 1);
+    keys.setInt("controlCount", 1);
     manager.Total_level = 1;
 }
 
@@ -32,35 +34,43 @@ void writeFirstRunKeys(engine::Prefs& prefs, GameManagerStartupFields& manager) 
 void resetDataBase(const GameData& data, engine::Prefs& prefs, GameManagerStartupFields& manager,
                    const GameDataStartupContext& context) {
     prefs.deleteAll();
+    SettingsKeys keys{prefs};
     for (const auto& product : data.StoreProducts)
-        prefs.setInt(product, 0);
-    for (const char* key : {"TournamentplayerTeamIndex", "ShowTournamentTeamSelectScreen",
-                            "playerTournamentRoundIndex", "playerTournamentWinCount"})
-        prefs.setInt(key, 0);
+        keys.setInt(product, 0);
+    keys.setInt("TournamentplayerTeamIndex", 0);
+    keys.setInt("ShowTournamentTeamSelectScreen", 0);
+    keys.setInt("playerTournamentRoundIndex", 0);
+    keys.setInt("playerTournamentWinCount", 0);
     for (const auto& title : data.AchievementIcons)
-        prefs.setInt(title, 0);
+        keys.setInt(title, 0);
     for (const auto& product : data.StoreProducts)
-        prefs.setInt(product, 0);
-    prefs.setInt("TotalCoinsEarned", 0);
+        keys.setInt(product, 0);
+    keys.setInt("TotalCoinsEarned", 0);
     if (context.resetAndSaveGroupTable) context.resetAndSaveGroupTable();
-    for (const char* key : {"showBowlingTutorial", "showBattingtutorial", "showFunModeTutorial",
-                            "no_oldMatchRuns", "no_oldFunBallPlayed", "cameraCount"})
-        prefs.setInt(key, 0);
-    prefs.setInt("controlCount", 1);
-    for (const char* key : {"LiveScoreON", "FirstTime", "GameFirstStart"})
-        prefs.setInt(key, 0);
-    prefs.setInt("Initial_coin", kInitialCoins);
-    for (const char* key :
-         {"PowerUp", "Total_Runs", "Match_Runs", "FirstTimeSplash", "FirstTimeHITMode"})
-        prefs.setInt(key, 0);
+    keys.setInt("showBowlingTutorial", 0);
+    keys.setInt("showBattingtutorial", 0);
+    keys.setInt("showFunModeTutorial", 0);
+    keys.setInt("no_oldMatchRuns", 0);
+    keys.setInt("no_oldFunBallPlayed", 0);
+    keys.setInt("cameraCount", 0);
+    keys.setInt("controlCount", 1);
+    keys.setInt("LiveScoreON", 0);
+    keys.setInt("FirstTime", 0);
+    keys.setInt("GameFirstStart", 0);
+    keys.setInt("Initial_coin", kInitialCoins);
+    keys.setInt("PowerUp", 0);
+    keys.setInt("Total_Runs", 0);
+    keys.setInt("Match_Runs", 0);
+    keys.setInt("FirstTimeSplash", 0);
+    keys.setInt("FirstTimeHITMode", 0);
     manager.Total_level = 1;
-    prefs.setString("Bat0", "true");
-    prefs.setString("Bat1", "false");
-    prefs.setString("Bat2", "false");
-    prefs.setInt("WTotal_PowerUp", 0);
-    prefs.setInt("TotalCoinsEarned", prefs.getInt("Initial_coin"));
-    prefs.setInt("soundON", 1);
-    prefs.setInt("commentaryON", 1);
+    keys.setString("Bat0", "true");
+    keys.setString("Bat1", "false");
+    keys.setString("Bat2", "false");
+    keys.setInt("WTotal_PowerUp", 0);
+    keys.setInt("TotalCoinsEarned", keys.getInt("Initial_coin"));
+    keys.setInt("soundON", 1);
+    keys.setInt("commentaryON", 1);
 }
 
 ScreenRect achievementsTouchZone(int screenWidth, int screenHeight) {
@@ -73,14 +83,16 @@ ScreenRect achievementsTouchZone(int screenWidth, int screenHeight) {
 
 void setGameData(GameData& data, engine::Prefs& prefs, GameManagerStartupFields& manager,
                  const GameDataStartupContext& context) {
-    if (prefs.getInt("FirstTime") == 0) writeFirstRunKeys(prefs, manager);
+    SettingsKeys keys{prefs};
+    if (keys.getInt("FirstTime") == 0) writeFirstRunKeys(prefs, manager);
 
     manager.BatsManIndex = 2;
     manager.BowlerIndex = 0;
     manager.selectOpener = true;
 
     data.buildTeamTables();
-    prefs.setInt("GroundIndex", 0);
+    // Before any play mode is chosen: the ground key outside every slot.
+    keys.setInt("GroundIndex", 0);
 
     if (manager.ResetDataBase && context.developmentHost)
         resetDataBase(data, prefs, manager, context);
@@ -89,34 +101,34 @@ void setGameData(GameData& data, engine::Prefs& prefs, GameManagerStartupFields&
     // clamped, so the tournament's own rules still see the stored round.
     if (context.loadGroupTable) context.loadGroupTable();
     manager.TournamentplayerTeamIndex =
-        std::clamp(prefs.getInt("TournamentplayerTeamIndex"), 0, kTeamCount - 1);
+        std::clamp(keys.getInt("TournamentplayerTeamIndex"), 0, kTeamCount - 1);
     manager.playerTournamentRoundIndex =
-        std::clamp(prefs.getInt("playerTournamentRoundIndex"), 0, kLastRound);
-    manager.playerTournamentWinCount = prefs.getInt("playerTournamentWinCount");
-    manager.isPlayerInGroupA = prefs.getInt("isPlayerInGroupA") == 0;
+        std::clamp(keys.getInt("playerTournamentRoundIndex"), 0, kLastRound);
+    manager.playerTournamentWinCount = keys.getInt("playerTournamentWinCount");
+    manager.isPlayerInGroupA = keys.getInt("isPlayerInGroupA") == 0;
 
-    manager.TotalCoinsEarned = prefs.getInt("TotalCoinsEarned");
+    manager.TotalCoinsEarned = keys.getInt("TotalCoinsEarned");
     manager.touchZone = achievementsTouchZone(context.screenWidth, context.screenHeight);
 
     // "cameraCount" stores the camera view + 1, so 2 is the back view.
-    if (!prefs.hasKey("controlCount")) prefs.setInt("controlCount", 1);
-    if (prefs.getInt("cameraCount") < 1) prefs.setInt("cameraCount", 1);
-    const int storedCamera = prefs.getInt("cameraCount");
+    if (!keys.hasKey("controlCount")) keys.setInt("controlCount", 1);
+    if (keys.getInt("cameraCount") < 1) keys.setInt("cameraCount", 1);
+    const int storedCamera = keys.getInt("cameraCount");
     manager.cameraCount = std::clamp(storedCamera - 1, 0, 1);
     manager.isBackview = storedCamera != 1;
     manager.controlCount =
-        std::clamp(prefs.getInt("controlCount"), 0, static_cast<int>(data.Control.size()) - 1);
+        std::clamp(keys.getInt("controlCount"), 0, static_cast<int>(data.Control.size()) - 1);
     // A damaged switch value reads as the nearer of off (0) and on (1).
-    manager.soundCount = std::clamp(prefs.getInt("soundON"), 0, 1) == 1;
-    manager.commentraryCount = std::clamp(prefs.getInt("commentaryON"), 0, 1) == 1;
+    manager.soundCount = std::clamp(keys.getInt("soundON"), 0, 1) == 1;
+    manager.commentraryCount = std::clamp(keys.getInt("commentaryON"), 0, 1) == 1;
     if (context.setSoundMode) context.setSoundMode(manager.soundCount);
     if (context.setCommentaryMode) context.setCommentaryMode(manager.commentraryCount);
 
-    manager.Total_Coins = prefs.getInt("TotalCoinsEarned");
-    manager.Total_PowerUp = prefs.getInt("Total_PowerUp");
-    manager.Total_Runs = prefs.getInt("Total_Runs");
-    manager.Match_Runs = prefs.getInt("Match_Runs");
-    manager.Bat0 = prefs.getString("Bat0");
-    manager.Bat1 = prefs.getString("Bat1");
-    manager.Bat2 = prefs.getString("Bat2");
+    manager.Total_Coins = keys.getInt("TotalCoinsEarned");
+    manager.Total_PowerUp = keys.getInt("Total_PowerUp");
+    manager.Total_Runs = keys.getInt("Total_Runs");
+    manager.Match_Runs = keys.getInt("Match_Runs");
+    manager.Bat0 = keys.getString("Bat0");
+    manager.Bat1 = keys.getString("Bat1");
+    manager.Bat2 = keys.getString("Bat2");
 }

@@ -76,6 +76,10 @@ void GameManager::installGuiHooks(GUIManager& dispatcher) {
     };
 }
 
+SettingsKeys GameManager::settingsKeys() const {
+    return SettingsKeys(prefs(), DataPrefix);
+}
+
 void GameManager::awake() {
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     engine().input.multiTouchEnabled = false; // the whole game tracks one touch
@@ -126,10 +130,10 @@ void GameManager::start() {
     setGameData(*this, prefs(), *this, context);
     // Only a first run sets the level; later runs start from the stored one, so a run
     // total on a band edge (which keeps the previous level) never shows level 0.
-    if (Total_level < 1) Total_level = std::max(1, prefs().getInt("Total_Level"));
+    if (Total_level < 1) Total_level = std::max(1, settingsKeys().getInt("Total_Level"));
     StartTime = engine().time.time;
     RegisterGameStates();
-    if (prefs().getInt("GameFirstStart") == 1) prefs().setInt("TempCurrentDate", 0);
+    if (settingsKeys().getInt("GameFirstStart") == 1) settingsKeys().setInt("TempCurrentDate", 0);
     GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
     // Leaderboard sign-in and advertising start here once those clients exist.
 }

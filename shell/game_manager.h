@@ -18,6 +18,7 @@
 //                              about and pause screens
 #include "framework/game_state.h"
 #include "framework/popup.h"
+#include "framework/settings_keys.h"
 #include "platform/gui/gui_style.h"
 #include "platform/gui/rect.h"
 #include "platform/scene/component.h"
@@ -280,8 +281,10 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // An invisible hot area: a text button with no caption in textStyle.
     bool InvisibleButton(float x, float y, float w, float h);
 
-    // The manager's settings store (the engine's).
+    // The manager's settings store (the engine's), and the same through its key
+    // catalogue in the current save slot.
     engine::Prefs& prefs() const;
+    SettingsKeys settingsKeys() const;
 
   private:
     // The tournament button: a new tournament, or the one under way.

@@ -5,7 +5,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/core/saturating.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
@@ -62,7 +61,7 @@ struct Score {
     int legByes = 0;
 };
 
-Score currentScore(const GameManager& gm, engine::Prefs& store) {
+Score currentScore(const GameManager& gm, const SettingsKeys& store) {
     Score score;
     if (const InGamecontroller* match = InGamecontroller::SharedInstance()) {
         score.runs = match->CurrentMatchRuns;
@@ -77,7 +76,7 @@ Score currentScore(const GameManager& gm, engine::Prefs& store) {
     }
     score.runs = gm.CurrentMatchRuns;
     score.wickets = gm.WicketCount;
-    score.oversToPlay = store.getInt(gm.DataPrefix + "TotalOversToPlay");
+    score.oversToPlay = store.getInt("TotalOversToPlay");
     return score;
 }
 
@@ -102,12 +101,12 @@ std::int64_t scoreBoardFrame = -2;
 // ---- The innings break.
 
 void GameManager::InningsEnd() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     // The back key carries on like next; it is taken now so nothing else answers it.
     const bool backPressed = gui::isBackKeyPressed;
     gui::isBackKeyPressed = false;
 
-    const bool playerBatted = store.getInt(DataPrefix + "isPlayerBatting") == 1;
+    const bool playerBatted = store.getInt("isPlayerBatting") == 1;
     const std::vector<Player_Details>& battingSide = playerBatted ? PlayerTeam : OpponentTeam;
     const std::vector<Player_Details>& bowlingSide = playerBatted ? OpponentTeam : PlayerTeam;
     const int battingTeam = teamSlot(playerBatted ? playerTeamIndex : opponentTeamIndex);
@@ -262,8 +261,8 @@ void GameManager::GameDecision() {
 // ---- The scorecard.
 
 void GameManager::ScoreBoard() {
-    engine::Prefs& store = prefs();
-    const bool playerBats = store.getInt(DataPrefix + "isPlayerBatting") == 1;
+    SettingsKeys store = settingsKeys();
+    const bool playerBats = store.getInt("isPlayerBatting") == 1;
     if (!shownWithoutBreak(scoreBoardFrame, engine().time.frameCount) || TempBattingTeam.empty()) {
         TempBattingTeam = playerBats ? PlayerTeam : OpponentTeam;
         TempBowlingTeam = playerBats ? OpponentTeam : PlayerTeam;
@@ -356,30 +355,28 @@ void GameManager::GetTotalRuns() {
         // innings, which the target is one more than.
         Total_Runs = engine::saturatingAdd(
             Total_Runs, isPlayerBatting ? CurrentMatchRuns : engine::saturatingAdd(TargetRuns, -1));
-    prefs().setInt("Total_Runs", Total_Runs);
+    settingsKeys().setInt("Total_Runs", Total_Runs);
     if (Total_Runs > kStarRuns) ++StarCount;
 }
 
 void GameManager::GetTotal_Runs_InGame() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     if (DataPrefix == "H" && store.getInt("isFunModeSET") == 1) {
         Total_Runs = engine::saturatingAdd(Total_Runs, store.getInt("FunModeCurrentMatchRunsSET"));
     } else {
-        isBowlingOnly = store.getInt(DataPrefix + "isBowlingOnlySET") == 1;
-        isBattingOnly = store.getInt(DataPrefix + "isBattingOnlySET") == 1;
-        isBattingBowling = store.getInt(DataPrefix + "isBattingBowlingSET") == 1;
-        const bool playerBatting =
-            isBattingBowling && store.getInt(DataPrefix + "isPlayerBattingSET") == 1;
-        if (playerBatting) store.setInt(DataPrefix + "isPlayerBatting", 1);
+        isBowlingOnly = store.getInt("isBowlingOnlySET") == 1;
+        isBattingOnly = store.getInt("isBattingOnlySET") == 1;
+        isBattingBowling = store.getInt("isBattingBowlingSET") == 1;
+        const bool playerBatting = isBattingBowling && store.getInt("isPlayerBattingSET") == 1;
+        if (playerBatting) store.setInt("isPlayerBatting", 1);
         if (isBattingOnly || playerBatting)
-            Total_Runs =
-                engine::saturatingAdd(Total_Runs, store.getInt(DataPrefix + "CurrentMatchRunsSET"));
+            Total_Runs = engine::saturatingAdd(Total_Runs, store.getInt("CurrentMatchRunsSET"));
     }
     store.setInt("Total_Runs", Total_Runs);
 }
 
 void GameManager::updateTotalcoinsEarned(int coins) {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     TotalCoinsEarned = engine::saturatingAdd(std::max(0, store.getInt("TotalCoinsEarned")), coins);
     store.setInt("TotalCoinsEarned", TotalCoinsEarned);
     if (InGamecontroller* match = InGamecontroller::SharedInstance())

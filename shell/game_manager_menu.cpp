@@ -3,7 +3,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
@@ -43,9 +42,9 @@ void GameManager::MainMenu() {
     const glm::vec4 captionColor = newGameFontColor;
     gui::DrawTexture(0, 0, 960, 640, IMAGE_TYPE::RZ_TEX_COMMON_BG);
     gui::DrawTexture(585, 5, 52, 52, IMAGE_TYPE::RZ_TEX_MM_PLAYERRUNS);
-    gui::Label(660, 12, 200, 50, std::to_string(prefs().getInt("Total_Runs")), kCaptionSize,
+    gui::Label(660, 12, 200, 50, std::to_string(settingsKeys().getInt("Total_Runs")), kCaptionSize,
                captionColor, engine::TextAnchor::MiddleLeft);
-    gui::Label(770, 12, 200, 50, "LEVEL " + std::to_string(prefs().getInt("Total_Level")),
+    gui::Label(770, 12, 200, 50, "LEVEL " + std::to_string(settingsKeys().getInt("Total_Level")),
                kCaptionSize, captionColor, engine::TextAnchor::MiddleLeft);
     gui::DrawTexture(588, 58, 495, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
     gui::DrawTexture(10, 255, 543, 253, IMAGE_TYPE::RZ_TEX_GAMENAME);
@@ -80,7 +79,7 @@ void GameManager::MainMenu() {
 void GameManager::openTournament() {
     isPlayingTournament = true;
     DataPrefix = "T";
-    if (prefs().getInt("ShowTournamentTeamSelectScreen") != 0) {
+    if (settingsKeys().getInt("ShowTournamentTeamSelectScreen") != 0) {
         // A tournament is under way: its round comes back from the store.
         if (isJumpToSemiFinalUnlocked()) setJumpToSemiFinal_From_Menu();
         setTournamentParameters();

@@ -2,7 +2,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
@@ -52,7 +51,7 @@ void GameManager::PauseMenu() {
         stopTapControl();
         setTimeScale(1.0f);
         // With sound off the match stays silent after the pause.
-        if (prefs().getInt("soundON") == 1) MySound::ResumeSound();
+        if (settingsKeys().getInt("soundON") == 1) MySound::ResumeSound();
         GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
         if (MySound::matchControllerObject)
             if (engine::GameObject* controller = MySound::matchControllerObject())
@@ -106,8 +105,8 @@ void GameManager::Pause_Main_Menu() {
         setTimeScale(1.0f);
         // A failed save never keeps the player in the match.
         try {
-            if (isPlayingTournament) prefs().setInt("ShowTournamentTeamSelectScreen", 1);
-            prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+            if (isPlayingTournament) settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
+            settingsKeys().setInt("isShowGameSaveDataPopup", 1);
             // The players' records; the match controller saves the score as it goes.
             SaveData();
         } catch (...) {

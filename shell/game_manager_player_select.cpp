@@ -9,7 +9,6 @@
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 #include "shell/player_selection.h"
 
@@ -83,7 +82,7 @@ std::string whole(float value) {
 // ---- The opening pair.
 
 void GameManager::StartBatsmanSelectScreen() {
-    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const bool playerBats = settingsKeys().getInt("isPlayerBatting") == 1;
     const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
@@ -156,7 +155,7 @@ void GameManager::StartBatsmanSelectScreen() {
 // ---- The incoming batsman.
 
 void GameManager::BatsmanSelectScreen() {
-    const bool playerBats = prefs().getInt(DataPrefix + "isPlayerBatting") == 1;
+    const bool playerBats = settingsKeys().getInt("isPlayerBatting") == 1;
     const std::vector<Player_Details>& team = playerBats ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBats ? playerTeamIndex : opponentTeamIndex;
 
@@ -224,7 +223,7 @@ void GameManager::BatsmanSelectScreen() {
 // ---- The next bowler.
 
 void GameManager::BowlerSelectScreen() {
-    const bool playerBowls = prefs().getInt(DataPrefix + "isPlayerBatting") != 1;
+    const bool playerBowls = settingsKeys().getInt("isPlayerBatting") != 1;
     const std::vector<Player_Details>& team = playerBowls ? PlayerTeam : OpponentTeam;
     const int teamIndex = playerBowls ? playerTeamIndex : opponentTeamIndex;
 

@@ -1,7 +1,6 @@
 // The slot's snapshot of a match in progress: coins and runs, the teams, the ground, the
 // players at the crease and bowling, and one string per player of both squads. The
 // match controller saves the score itself; a resumed match reads both back.
-#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 
 #include <charconv>
@@ -82,7 +81,7 @@ std::string playerSnapshot(const Player_Details& p) {
 } // namespace
 
 void GameManager::SaveInGameData() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     Total_Runs = store.getInt("Total_Runs");
     store.setInt("Initial_coin", Total_Coins);
     store.setInt("Total_PowerUp", Total_PowerUp);
@@ -91,8 +90,7 @@ void GameManager::SaveInGameData() {
 }
 
 void GameManager::SaveData() {
-    engine::Prefs& store = prefs();
-    const std::string& slot = DataPrefix;
+    SettingsKeys store = settingsKeys();
 
     store.setInt("Initial_coin", Total_Coins);
     store.setInt("PowerUp", Total_PowerUp);
@@ -101,22 +99,21 @@ void GameManager::SaveData() {
     store.setString("Bat1", Bat1);
     store.setString("Bat2", Bat2);
 
-    store.setInt(slot + "playerTeamIndexSET", store.getInt(slot + "playerTeamIndex"));
-    store.setInt(slot + "opponentTeamIndexSET", store.getInt(slot + "opponentTeamIndex"));
+    store.setInt("playerTeamIndexSET", store.getInt("playerTeamIndex"));
+    store.setInt("opponentTeamIndexSET", store.getInt("opponentTeamIndex"));
     // The ground being played: a tournament round keeps its own.
-    store.setInt(slot + "GroundIndexSET", isPlayingTournament ? TourGroundIndex : GroundIndex);
+    store.setInt("GroundIndexSET", isPlayingTournament ? TourGroundIndex : GroundIndex);
 
-    store.setInt(slot + "BatsmanIndexSET", BatsManIndex);
-    store.setInt(slot + "RunnerIndexSET", RunnerIndex);
-    store.setInt(slot + "BowlerIndexSET", BowlerIndex);
+    store.setInt("BatsmanIndexSET", BatsManIndex);
+    store.setInt("RunnerIndexSET", RunnerIndex);
+    store.setInt("BowlerIndexSET", BowlerIndex);
     store.setInt("WisPlayingWeekly_TournamentSET", 0);
 
     for (const Player_Details& player : PlayerTeam)
-        store.setString(slot + "player" + std::to_string(player.PlayerId), playerSnapshot(player));
+        store.setString("player", std::to_string(player.PlayerId), playerSnapshot(player));
     for (const Player_Details& player : OpponentTeam)
-        store.setString(slot + "opponent" + std::to_string(player.PlayerId),
-                        playerSnapshot(player));
+        store.setString("opponent", std::to_string(player.PlayerId), playerSnapshot(player));
 
-    store.setInt(slot + "OverChange", OverChange ? 1 : 0);
+    store.setInt("OverChange", OverChange ? 1 : 0);
     SetGameLevel();
 }

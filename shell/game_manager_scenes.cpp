@@ -49,40 +49,42 @@ int GameManager::levelForRuns(int totalRuns, int previousLevel) {
 void GameManager::SetGameLevel() {
     Total_level = levelForRuns(Total_Runs, Total_level);
     // The main menu shows the stored "Total_Level", so the computed level is stored there.
-    if (prefs().getInt("Total_Level") != Total_level) prefs().setInt("Total_Level", Total_level);
+    if (settingsKeys().getInt("Total_Level") != Total_level)
+        settingsKeys().setInt("Total_Level", Total_level);
 }
 
 void GameManager::LoadLevel(const std::string& LevelName) {
     if (engine::GameObject* camera = world().find("Main Camera"))
         MySound::StopSound(SOUND_CLIP::MAIN_MENU, camera);
     isLoading = true;
-    prefs().setString("DataPrefix", DataPrefix);
+    settingsKeys().setString("DataPrefix", DataPrefix);
     OnApplicationQuit();
     OnApplicationKill();
     world().loadScene(LevelName);
 }
 
 void GameManager::OnApplicationKill() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     SetGameLevel();
     saveGroupTable();
     if (isPlayingTournament) {
-        store.setInt("TisShowGameSaveDataPopup", 1);
+        store.inSlot("T").setInt("isShowGameSaveDataPopup", 1);
         store.setInt("isPlayingTournamentSET", 1);
     } else if (isFunMode) {
-        store.setInt("HisShowGameSaveDataPopup", 1);
+        store.inSlot("H").setInt("isShowGameSaveDataPopup", 1);
         store.setInt("isFunModeSET", 1);
     } else {
-        store.setInt("QisShowGameSaveDataPopup", 1);
+        store.inSlot("Q").setInt("isShowGameSaveDataPopup", 1);
     }
     store.setInt("GroupNormal", 1);
-    store.setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+    store.setInt("isShowGameSaveDataPopup", 1);
     SaveData();
-    for (const char* mode :
-         {"isBattingOnly", "isBowlingOnly", "isBattingBowling", "isPlayerBatting"})
-        store.setInt(DataPrefix + mode + "SET", store.getInt(DataPrefix + mode));
+    store.setInt("isBattingOnlySET", store.getInt("isBattingOnly"));
+    store.setInt("isBowlingOnlySET", store.getInt("isBowlingOnly"));
+    store.setInt("isBattingBowlingSET", store.getInt("isBattingBowling"));
+    store.setInt("isPlayerBattingSET", store.getInt("isPlayerBatting"));
     // All of it on disk before the scene goes.
-    store.flush();
+    prefs().flush();
 }
 
 void GameManager::GoTOMainMenu() {
@@ -90,7 +92,7 @@ void GameManager::GoTOMainMenu() {
     // The match being left is kept for a resume; a failure to save never keeps the player
     // in it.
     try {
-        prefs().setInt(DataPrefix + "isShowGameSaveDataPopup", 1);
+        settingsKeys().setInt("isShowGameSaveDataPopup", 1);
         if (matchControllerExists()) SaveData();
     } catch (...) {
     }

@@ -9,7 +9,6 @@
 #include "framework/gui.h"
 #include "platform/app/engine.h"
 #include "platform/core/log.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "shell/game_manager.h"
 
@@ -217,37 +216,36 @@ void GameManager::startSelectedMatch() {
                           "\" scene to load; staying on the selection screen");
         return;
     }
-    engine::Prefs& store = prefs();
-    const std::string& slot = DataPrefix;
+    SettingsKeys store = settingsKeys();
     if (isPlayingTournament) {
-        store.setInt(slot + "isBattingOnly", 0);
-        store.setInt(slot + "isBowlingOnly", 0);
-        store.setInt(slot + "isBattingBowling", 1);
+        store.setInt("isBattingOnly", 0);
+        store.setInt("isBowlingOnly", 0);
+        store.setInt("isBattingBowling", 1);
         playerTeamIndex = TournamentplayerTeamIndex;
         opponentTeamIndex = TournamentOppenentTeamIndex;
         setMatchTeams();
         Tournament_PopUp_Flag = true;
         setTournamentParameters();
     } else {
-        store.setInt(slot + "playerTeamIndex", playerTeamIndex);
-        store.setInt(slot + "opponentTeamIndex", opponentTeamIndex);
+        store.setInt("playerTeamIndex", playerTeamIndex);
+        store.setInt("opponentTeamIndex", opponentTeamIndex);
         setMatchTeams();
-        store.setInt(slot + "GroundIndex", GroundIndex);
+        store.setInt("GroundIndex", GroundIndex);
     }
 
     const int overChoice = wrapped(OverIndex, kOverChoices);
-    store.setInt(slot + "TotalOversToPlay", overs[overChoice]);
+    store.setInt("TotalOversToPlay", overs[overChoice]);
     OverLimit = OversLimit[overChoice];
     store.setInt("DifficultyIndex", DifficultyIndex);
 
     if (!isPlayingTournament) {
         const int mode = wrapped(TempMode, kModeCount);
-        store.setInt(slot + "isBattingOnly", mode == kBatOnly ? 1 : 0);
-        store.setInt(slot + "isBowlingOnly", mode == kBallOnly ? 1 : 0);
-        store.setInt(slot + "isBattingBowling", mode == kBatOnly || mode == kBallOnly ? 0 : 1);
+        store.setInt("isBattingOnly", mode == kBatOnly ? 1 : 0);
+        store.setInt("isBowlingOnly", mode == kBallOnly ? 1 : 0);
+        store.setInt("isBattingBowling", mode == kBatOnly || mode == kBallOnly ? 0 : 1);
         // With bat and ball the toss decides who bats.
-        if (mode == kBatOnly) store.setInt(slot + "isPlayerBatting", 1);
-        if (mode == kBallOnly) store.setInt(slot + "isPlayerBatting", 0);
+        if (mode == kBatOnly) store.setInt("isPlayerBatting", 1);
+        if (mode == kBallOnly) store.setInt("isPlayerBatting", 0);
     }
 
     // The batting controls read the mode flags, so the scheme the screen showed is the

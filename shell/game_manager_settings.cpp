@@ -3,7 +3,6 @@
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
 
@@ -106,7 +105,7 @@ void GameManager::settings() {
         return;
 
     setTimeScale(1.0f);
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     store.setInt("soundON", soundCount ? 1 : 0);
     store.setInt("commentaryON", commentraryCount ? 1 : 0);
     if (MySound* sound = MySound::SharedInstance()) {

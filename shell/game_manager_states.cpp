@@ -4,7 +4,6 @@
 #include "framework/gui_manager.h"
 #include "match/ingame_controller.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "presentation/my_sound.h"
 #include "shell/game_manager.h"
@@ -68,14 +67,13 @@ void GameManager::InGame() {
     if (matchHeldByPopup) {
         matchHeldByPopup = false;
         // As after the pause menu: with sound off the match stays silent.
-        if (prefs().getInt("soundON") == 1) {
+        if (settingsKeys().getInt("soundON") == 1) {
             MySound::ResumeSound();
             MySound::setVolume(kMatchCrowdVolume);
         }
     }
     setTimeScale(1.0f);
-    const std::string entered = DataPrefix + "FistSaveData";
-    if (prefs().getInt(entered) == 0) prefs().setInt(entered, 1);
+    if (settingsKeys().getInt("FistSaveData") == 0) settingsKeys().setInt("FistSaveData", 1);
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!match) return;
     // The pause control, hidden during the umpire's decision and while the HUD is off (and

@@ -1,5 +1,4 @@
 // The daily-bonus timer's end, kept in the store across pauses and runs.
-#include "platform/prefs/prefs.h"
 #include "shell/game_manager.h"
 
 #include <charconv>
@@ -27,10 +26,10 @@ std::int64_t GameManager::now() const {
 }
 
 void GameManager::loadTimer() {
-    const std::int64_t stored = parseTimestamp(prefs().getString("unbiasedTimer", "0"));
+    const std::int64_t stored = parseTimestamp(settingsKeys().getString("unbiasedTimer"));
     unbiasedTimerEndTimestamp = stored > 0 ? stored : now() + timerValue;
 }
 
 void GameManager::storeTimer() {
-    prefs().setString("unbiasedTimer", std::to_string(unbiasedTimerEndTimestamp));
+    settingsKeys().setString("unbiasedTimer", std::to_string(unbiasedTimerEndTimestamp));
 }

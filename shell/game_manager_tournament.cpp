@@ -34,7 +34,7 @@ int percentDraw(engine::Engine& engine) {
 } // namespace
 
 void GameManager::setTournamentParameters() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     playerTournamentRoundIndex = store.getInt("playerTournamentRoundIndex");
     playerTournamentWinCount = store.getInt("playerTournamentWinCount");
     TournamentplayerTeamIndex = std::clamp(TournamentplayerTeamIndex, 0, kTeamCount - 1);
@@ -45,13 +45,13 @@ void GameManager::setTournamentParameters() {
     playerTeamGroupIndex = std::max(
         0, tournament::positionInGroup(tournament::groupOf(*this, isPlayerInGroupA), team));
     TournamentOppenentTeamIndex = GetTournamentOpponentTeam(team);
-    store.setInt(DataPrefix + "GroundIndexSET", TourGroundIndex);
+    store.setInt("GroundIndexSET", TourGroundIndex);
     store.setInt("TournamentOppenentTeamIndex", TournamentOppenentTeamIndex);
 }
 
 int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
     updatePlayerTournamentRoundIndex = true;
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     const bool groupA = tournament::isInGroupA(*this, Player);
     const int round = playerTournamentRoundIndex;
 
@@ -111,35 +111,36 @@ void GameManager::setGroupTablePoints() {
 }
 
 void GameManager::updateTournamentWinCount() {
-    playerTournamentWinCount = engine::saturatingAdd(prefs().getInt("playerTournamentWinCount"), 1);
-    prefs().setInt("playerTournamentWinCount", playerTournamentWinCount);
+    playerTournamentWinCount =
+        engine::saturatingAdd(settingsKeys().getInt("playerTournamentWinCount"), 1);
+    settingsKeys().setInt("playerTournamentWinCount", playerTournamentWinCount);
 }
 
 void GameManager::updateTournamentRoundIndex() {
     playerTournamentRoundIndex =
-        engine::saturatingAdd(prefs().getInt("playerTournamentRoundIndex"), 1);
-    prefs().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
+        engine::saturatingAdd(settingsKeys().getInt("playerTournamentRoundIndex"), 1);
+    settingsKeys().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
 }
 
 void GameManager::setJumpToSemiFinal_From_Menu() {
     playerTournamentWinCount = 3;
     playerTournamentRoundIndex = static_cast<int>(TOURNAMENT::SEMI_FINAL);
-    prefs().setInt("playerTournamentWinCount", playerTournamentWinCount);
-    prefs().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
+    settingsKeys().setInt("playerTournamentWinCount", playerTournamentWinCount);
+    settingsKeys().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
 }
 
 void GameManager::setJumpToSemiFinal_from_MatchEnd() {
-    prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+    settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
     // The last group round with every group match won: the next step qualifies.
     playerTournamentWinCount = 3;
     playerTournamentRoundIndex = static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND3);
-    prefs().setInt("playerTournamentWinCount", playerTournamentWinCount);
-    prefs().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
+    settingsKeys().setInt("playerTournamentWinCount", playerTournamentWinCount);
+    settingsKeys().setInt("playerTournamentRoundIndex", playerTournamentRoundIndex);
     lockJumpToSemiFinal(); // used up
 }
 
 void GameManager::resetTournament() {
-    engine::Prefs& store = prefs();
+    SettingsKeys store = settingsKeys();
     store.setInt("TournamentplayerTeamIndex", 0);
     store.setInt("ShowTournamentTeamSelectScreen", 0);
     store.setInt("playerTournamentRoundIndex", 0);
@@ -171,7 +172,7 @@ void GameManager::TournamentMatchEnd() {
     else if (isPlayerTeamWin)
         updateTournamentWinCount();
 
-    const int round = prefs().getInt("playerTournamentRoundIndex");
+    const int round = settingsKeys().getInt("playerTournamentRoundIndex");
     if (round < static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND3)) {
         setGroupTablePoints();
         updateTournamentRoundIndex();
@@ -196,18 +197,18 @@ void GameManager::TournamentMatchEnd() {
 }
 
 bool GameManager::isJumpToSemiFinalUnlocked() {
-    return prefs().getInt(StoreProducts[kJumpToSemiFinalProduct]) == 1;
+    return settingsKeys().getInt(StoreProducts[kJumpToSemiFinalProduct]) == 1;
 }
 
 void GameManager::lockJumpToSemiFinal() {
-    prefs().setInt(StoreProducts[kJumpToSemiFinalProduct], 0);
+    settingsKeys().setInt(StoreProducts[kJumpToSemiFinalProduct], 0);
 }
 
 void GameManager::prepareTournamentMatch() {
-    engine::Prefs& store = prefs();
-    store.setInt(DataPrefix + "isBattingOnly", 0);
-    store.setInt(DataPrefix + "isBowlingOnly", 0);
-    store.setInt(DataPrefix + "isBattingBowling", 1);
+    SettingsKeys store = settingsKeys();
+    store.setInt("isBattingOnly", 0);
+    store.setInt("isBowlingOnly", 0);
+    store.setInt("isBattingBowling", 1);
     playerTeamIndex = TournamentplayerTeamIndex;
     opponentTeamIndex = TournamentOppenentTeamIndex;
     setMatchTeams();

@@ -4,7 +4,6 @@
 #include "framework/gui.h"
 #include "framework/image_type.h"
 #include "platform/app/engine.h"
-#include "platform/prefs/prefs.h"
 #include "platform/scene/world.h"
 #include "shell/game_manager.h"
 
@@ -118,8 +117,8 @@ void GameManager::GroupsPointTable() {
         backControl(*this, !isLoading)) {
         BetIndex = 0;
         isPlayingTournament = false;
-        prefs().setInt("TournamentSelected", 0);
-        if (prefs().getInt("ShowTournamentTeamSelectScreen") != 0) {
+        settingsKeys().setInt("TournamentSelected", 0);
+        if (settingsKeys().getInt("ShowTournamentTeamSelectScreen") != 0) {
             GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
             world().loadScene("MainMenu");
         } else {
@@ -144,7 +143,7 @@ void GameManager::Tournament_PopUp() {
     gui::Label(165, 200, 630, 150, "Do you want to continue with the same team?", 34, kWhite,
                engine::TextAnchor::MiddleCenter);
     if (YesButton()) {
-        prefs().setInt("ShowTournamentTeamSelectScreen", 1);
+        settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
         Tournament_PopUp_Flag = false;
         prepareTournamentMatch();
         setTournamentParameters();
@@ -155,7 +154,7 @@ void GameManager::Tournament_PopUp() {
         return;
     }
     if (NoButton()) {
-        prefs().setInt("ShowTournamentTeamSelectScreen", 0);
+        settingsKeys().setInt("ShowTournamentTeamSelectScreen", 0);
         Tournament_PopUp_Flag = false;
         GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM_TOUR);
     }

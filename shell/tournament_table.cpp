@@ -1,5 +1,6 @@
 #include "shell/tournament_table.h"
 
+#include "framework/settings_keys.h"
 #include "platform/prefs/prefs.h"
 
 #include <algorithm>
@@ -19,21 +20,23 @@ int positionOf(const std::array<std::string, kGroundCount>& grounds, const std::
 
 } // namespace
 
-std::string groupTableKey(int row, int column) {
-    return "GroupTable" + std::to_string(row) + std::to_string(column);
+std::string groupTableCell(int row, int column) {
+    return std::to_string(row) + std::to_string(column);
 }
 
 void saveGroupTable(const GroupTableGrid& table, engine::Prefs& prefs) {
     for (int row = 0; row < kGroupSize; ++row)
         for (int column = 0; column < kGroupTableColumns; ++column)
-            prefs.setInt(groupTableKey(row, column), table[row][column]);
+            SettingsKeys(prefs).setInt("GroupTable", groupTableCell(row, column),
+                                       table[row][column]);
 }
 
 GroupTableGrid loadGroupTable(const engine::Prefs& prefs) {
     GroupTableGrid table{};
     for (int row = 0; row < kGroupSize; ++row)
         for (int column = 0; column < kGroupTableColumns; ++column)
-            table[row][column] = prefs.getInt(groupTableKey(row, column));
+            table[row][column] =
+                SettingsKeys(prefs).getInt("GroupTable", groupTableCell(row, column));
     return table;
 }
 

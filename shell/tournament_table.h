@@ -40,8 +40,9 @@ enum class TournamentResult { Won, Tied, Lost };
 
 namespace tournament {
 
-// The store key of one cell: "GroupTable" + row + column, both single digits.
-std::string groupTableKey(int row, int column);
+// The index of one cell in the settings key "GroupTable" + row + column, both single
+// digits.
+std::string groupTableCell(int row, int column);
 void saveGroupTable(const GroupTableGrid& table, engine::Prefs& prefs);
 GroupTableGrid loadGroupTable(const engine::Prefs& prefs);
 

@@ -538,9 +538,9 @@ TEST_F(HudTest, StoreStartListsOwnedPowerUpsInProductOrderWithoutTheSemiFinalJum
 
 // ---- The coin counter.
 
-TEST_F(HudTest, CoinCounterShowsSevenDigitsOfTotalCoinsAndRefreshesEveryOneAndAHalfSeconds) {
+TEST_F(HudTest, CoinCounterShowsSevenDigitsOfTheCoinBalanceAndRefreshesEveryOneAndAHalfSeconds) {
     drawHud = false;
-    prefs().setInt("totalCoins", 12345);
+    prefs().setInt("Initial_coin", 12345);
     auto& counter = engine_->world.createObject("InGameCoin").addComponent<InGameCoin>();
     auto shown = [&counter] {
         std::string digits; // highest first, as read
@@ -570,14 +570,14 @@ TEST_F(HudTest, CoinCounterShowsSevenDigitsOfTotalCoinsAndRefreshesEveryOneAndAH
         EXPECT_LT(counter.NumFonts[i]->transform().localPosition().x,
                   counter.NumFonts[i - 1]->transform().localPosition().x);
 
-    prefs().setInt("totalCoins", 987654321); // more than seven digits: the last seven
-    frames(60);                              // 1.3 s: before the next refresh
+    prefs().setInt("Initial_coin", 987654321); // more than seven digits: the last seven
+    frames(60);                                // 1.3 s: before the next refresh
     EXPECT_EQ(shown(), "0012345");
     frames(30); // 1.8 s
     EXPECT_EQ(shown(), "7654321");
     EXPECT_TRUE(shows(6, 7));
 
-    prefs().setInt("totalCoins", -40);
+    prefs().setInt("Initial_coin", -40);
     frames(90);
     EXPECT_EQ(shown(), "0000000");
     EXPECT_TRUE(shows(0, 0));
