@@ -156,7 +156,7 @@ void BallScript::hitOnBody() {
     }
     if (match && match->use_Power_VampireBatsMan) {
         setBallVelocitToZero();
-        const int ground = engine().prefs().getInt(match->DataPrefix + "GroundIndex");
+        const int ground = match->settingsKeys().getInt("GroundIndex");
         shotPowerPercent = ground < 1 ? 65.0f : 75.0f;
         // With no stroke under way the ball flies off the body somewhere behind square;
         // a stroke's own direction takes over once strokes exist.

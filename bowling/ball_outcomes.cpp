@@ -5,6 +5,7 @@
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "fielding/wicket_keeper.h"
+#include "framework/settings_keys.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
 #include "match/match_mode.h"
@@ -319,7 +320,7 @@ void BallScript::setShortPercentForNormalMode() {
     const BatsmanScript* b = BatsmanScript::SharedInstance();
     const bool scoop = b && b->currentState == BATSMAN_STATES::SCOOP;
     shotPowerPercent =
-        shotPowerFor(engine().prefs().getInt("DifficultyIndex"), match && match->isPlayerBatting,
+        shotPowerFor(SettingsKeys(engine().prefs()).getInt("DifficultyIndex"), match && match->isPlayerBatting,
                      match && match->isLaftShot, scoop, shotPowerPercent, engine().random);
 }
 
