@@ -22,6 +22,7 @@
 #include "platform/scene/world.h"
 #include "presentation/catch_sound.h"
 #include "presentation/effects.h"
+#include "presentation/field_map.h"
 #include "shell/game_manager.h"
 #include "shell/squads.h"
 
@@ -138,6 +139,7 @@ void buildMatchScene(World& world, bool funMode) {
     if (funMode) content::ingame::buildFunModeField(world);
     content::ingame::buildMatchCast(world, teams);
     content::ingame::buildMatchCameras(world);
+    addFieldMap(world, look.boundaryRadius);
 
     addActorScripts(world);
     const SceneOptions& options = sceneOptions();

@@ -198,7 +198,9 @@ void Renderer::render() {
     std::vector<Camera*>& cameras = g.cameras; // kept between frames: no allocation
     cameras.clear();
     for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->enabled()) cameras.push_back(c);
+        // A camera that neither clears nor shows a layer only frames a GUI picture.
+        if (c->enabled() && (c->cullingMask != 0 || c->clear != CameraClear::Nothing))
+            cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A camera that clears the whole screen paints over every camera below it: those
