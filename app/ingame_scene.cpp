@@ -24,6 +24,7 @@
 #include "presentation/camera_manager.h"
 #include "presentation/catch_sound.h"
 #include "presentation/effects.h"
+#include "presentation/field_map.h"
 #include "presentation/toss_coin.h"
 #include "shell/game_manager.h"
 #include "shell/squads.h"
@@ -163,6 +164,7 @@ void buildMatchScene(World& world, bool funMode) {
     if (funMode) content::ingame::buildFunModeField(world);
     content::ingame::buildMatchCast(world, teams);
     content::ingame::buildMatchCameras(world).addComponent<CameraManager>(); // the director
+    addFieldMap(world, look.boundaryRadius);
 
     addActorScripts(world);
     const SceneOptions& options = sceneOptions();

@@ -96,7 +96,8 @@ GameObject& buildMatchCameras(World& world) {
     }
     // The field from straight above in a small map at the right, above the score strip
     // (canvas 768, 403, 110 x 130, clear of the pause and ready buttons), batsman's end
-    // at the top; the crowd is left out so the fielders' dots read.
+    // at the top; the crowd is left out so the fielders' dots read. The match scene puts
+    // the GUI's field map on it (presentation/field_map.h) in place of its own picture.
     GameObject& top = place(world, "FieldViewCamera", {0, kFieldViewHeight, 0});
     top.transform().setLocalEulerAngles({90, 0, 0});
     Camera& field = addCamera(top, 60);

@@ -359,6 +359,7 @@ void applyStadiumLighting(engine::Engine& engine, const StadiumLook& look) {
         s.fog.color = {0.7f, 0.8f, 0.9f};
     }
     s.shadowCenter = {0, 0, 0};
+    s.stillShadowLayers = (1u << kStandsLayer) | (1u << kCrowdLayer);
     // Wide enough that the crowd sits in the stands' shade.
     s.shadowRadius = std::max(kShadowRadius, outermostStand(look) + 10.0f);
 }
@@ -386,9 +387,12 @@ GameObject& buildStadium(World& world, const StadiumLook& look) {
     buildSightscreens(structures, p, look);
     buildFloodlights(structures, lamps, flares, p, look);
 
-    seating.build(world, t, "Stands");
-    structures.build(world, t, "Structures");
-    lamps.build(world, t, "Floodlight Lamps");
+    // The batches never move: their shadow is drawn once (they carry no collider, so the
+    // layer does not change what the ball hits).
+    for (GameObject* still :
+         {seating.build(world, t, "Stands"), structures.build(world, t, "Structures"),
+          lamps.build(world, t, "Floodlight Lamps")})
+        if (still) still->layer = kStandsLayer;
     if (GameObject* glare = flares.build(world, t, "Floodlight Flares", false))
         glare->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     buildLight(world, t, look);

@@ -39,6 +39,7 @@ constexpr float kRoofInset = 22.0f; // the roof covers the back rows only
 constexpr float kSeatPitch = 1.75f; // along a row
 constexpr float kOccupancy = 0.62f; // a well-sold match, not a full house
 constexpr int kCrowdLayer = 8;      // cameras that leave the crowd out (field view) mask it
+constexpr int kStandsLayer = 9;     // the stands and structures: still, their shadow drawn once
 
 // Floodlights: four towers in the gaps between the stands, heads turned to the middle.
 constexpr float kFloodlightRadius = 250.0f;

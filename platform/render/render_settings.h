@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // What a scene sets once for all its cameras: the sky, the ambient light, fog and the
 // area the sun's shadow map covers. Scene builders set them on the renderer; they stay
 // until the next scene changes them.
@@ -23,8 +24,8 @@ enum class FogMode : int { Off = 0, Linear = 1, Exponential = 2 };
 struct Fog {
     FogMode mode = FogMode::Off;
     glm::vec3 color{0.7f, 0.78f, 0.86f};
-    float start = 200.0f;  // linear
-    float end = 1200.0f;   // linear
+    float start = 200.0f;   // linear
+    float end = 1200.0f;    // linear
     float density = 0.002f; // exponential (squared)
 };
 
@@ -37,6 +38,10 @@ struct RenderSettings {
     glm::vec3 shadowCenter{0.0f};
     float shadowRadius = 220.0f;
     int shadowMapSize = 2048;
+    // Layers whose shadow casters stand still (the stands): their depth is drawn once and
+    // kept, and each frame draws only the other casters over a copy of it. A still caster
+    // that moves or goes all the same has its layers' depth drawn again.
+    std::uint32_t stillShadowLayers = 0;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/render/shader_sources.h"
 #include "platform/render/shadow_map.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -16,6 +17,45 @@
 
 namespace engine {
 namespace {
+
+// What the still casters' depth depends on: the map's view and every still caster, where
+// it stands and whether it shows. A change draws their depth again.
+std::uint64_t stillCastersKey(const SceneRenderers& scene, std::uint32_t layers, int size,
+                              const glm::vec3& toSun, const RenderSettings& settings) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, std::size_t n) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(&size, sizeof size);
+    mix(&toSun, sizeof toSun);
+    mix(&settings.shadowCenter, sizeof settings.shadowCenter);
+    mix(&settings.shadowRadius, sizeof settings.shadowRadius);
+    for (const MeshRenderer* r : scene.meshes) {
+        if (r->gameObject().layer < 0 || r->gameObject().layer > 31 ||
+            !(layers & (1u << r->gameObject().layer)))
+            continue;
+        const bool shows = r->enabled() && r->castShadows && r->mesh;
+        const glm::mat4 at = r->transform().localToWorld();
+        const void* mesh = r->mesh.get();
+        mix(&r, sizeof r);
+        mix(&mesh, sizeof mesh);
+        mix(&shows, sizeof shows);
+        mix(&at, sizeof at);
+    }
+    for (const InstancedMeshRenderer* r : scene.instanced) {
+        if (r->gameObject().layer < 0 || r->gameObject().layer > 31 ||
+            !(layers & (1u << r->gameObject().layer)))
+            continue;
+        const bool shows = r->enabled() && r->castShadows;
+        const std::size_t count = r->count();
+        mix(&r, sizeof r);
+        mix(&shows, sizeof shows);
+        mix(&count, sizeof count);
+    }
+    return h;
+}
 
 struct StandardProgram {
     ShaderProgram program;
@@ -108,6 +148,9 @@ struct Renderer::Gpu {
     SkyProgram daySky{"day sky", ""};
     SkyProgram nightSky{"night sky", "#define NIGHT\n"};
     ShadowMap shadowMap;
+    // The still casters' depth, drawn when `stillKey` changes.
+    ShadowMap stillShadow;
+    std::uint64_t stillKey = 0;
     TexturePtr white = Texture::solid(255, 255, 255);
     // One instance stream per pass of the frame: refilling a buffer that an earlier pass
     // still reads makes a software GL wait for that pass to finish drawing.
@@ -198,7 +241,9 @@ void Renderer::render() {
     std::vector<Camera*>& cameras = g.cameras; // kept between frames: no allocation
     cameras.clear();
     for (Camera* c : world.findObjectsOfType<Camera>())
-        if (c->enabled()) cameras.push_back(c);
+        // A camera that neither clears nor shows a layer only frames a GUI picture.
+        if (c->enabled() && (c->cullingMask != 0 || c->clear != CameraClear::Nothing))
+            cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A camera that clears the whole screen paints over every camera below it: those
@@ -230,24 +275,43 @@ void Renderer::render() {
         g.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
         g.shadowMatrix = g.shadowMap.textureMatrix();
         g.shadowNormalOffset = 1.5f * g.shadowMap.texelSize();
-        g.list.build(g.scene, Frustum(g.shadowMap.lightViewProjection()),
-                     settings_.shadowCenter + g.toSun * 1000.0f, 0xffffffffu,
-                     DrawList::Pass::Shadow);
-        g.shadowMap.beginPass();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glDisable(GL_CULL_FACE); // open meshes (stands, boards) cast from both sides
-        glDisable(GL_BLEND);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
-        g.depth.program.use();
-        glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
-                           &g.shadowMap.lightViewProjection()[0][0]);
-        g.uploadStream(0, g.list.instanceStream());
-        for (const DrawBatch& b : g.list.opaque())
-            g.draw(b, g.depth.model, stats_);
+        const glm::vec3 eye = settings_.shadowCenter + g.toSun * 1000.0f;
+        const std::uint32_t still = settings_.stillShadowLayers;
+        // Casters on the given layers into the map whose pass has begun.
+        auto drawCasters = [&](std::uint32_t layers) {
+            g.list.build(g.scene, Frustum(g.shadowMap.lightViewProjection()), eye, layers,
+                         DrawList::Pass::Shadow);
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LESS);
+            glDisable(GL_CULL_FACE); // open meshes (stands, boards) cast from both sides
+            glDisable(GL_BLEND);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.5f, 3.0f);
+            g.depth.program.use();
+            glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
+                               &g.shadowMap.lightViewProjection()[0][0]);
+            g.uploadStream(0, g.list.instanceStream());
+            for (const DrawBatch& b : g.list.opaque())
+                g.draw(b, g.depth.model, stats_);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        };
+        if (still != 0) {
+            const std::uint64_t key =
+                stillCastersKey(g.scene, still, g.shadowMap.size(), g.toSun, settings_);
+            if (key != g.stillKey &&
+                g.stillShadow.prepare(g.shadowMap.size(), settings_.shadowCenter,
+                                      settings_.shadowRadius, g.toSun)) {
+                g.stillShadow.beginPass(); // the same view as the frame's map
+                drawCasters(still);
+                g.stillKey = key;
+            }
+            g.shadowMap.beginPassFrom(g.stillShadow);
+            drawCasters(~still);
+        } else {
+            g.shadowMap.beginPass();
+            drawCasters(0xffffffffu);
+        }
         stats_.shadowDrawCalls = stats_.drawCalls;
-        glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else if (g.shadowMap.size() == 0) {
         // The lit shader still samples a depth texture; give it a tiny unused one.

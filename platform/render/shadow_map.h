@@ -6,7 +6,7 @@
 namespace engine {
 
 class ShadowMap {
-public:
+  public:
     ShadowMap() = default;
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
@@ -17,6 +17,9 @@ public:
     bool prepare(int size, const glm::vec3& center, float radius, const glm::vec3& toLight);
     // Binds the map's framebuffer and viewport and clears its depth.
     void beginPass() const;
+    // Binds the map's framebuffer and viewport and copies the depth of `baked`, a map
+    // prepared the same way, in place of the clear.
+    void beginPassFrom(const ShadowMap& baked) const;
 
     const glm::mat4& lightViewProjection() const { return viewProjection_; }
     // World to shadow-map texture space (0..1 in x, y and depth).
@@ -26,7 +29,7 @@ public:
     unsigned depthTexture() const { return texture_; }
     int size() const { return size_; }
 
-private:
+  private:
     unsigned framebuffer_ = 0, texture_ = 0;
     int size_ = 0;
     float texel_ = 1.0f;

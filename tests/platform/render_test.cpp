@@ -590,6 +590,62 @@ TEST_F(RenderProbe, SunCastsAShadowWhereABoxBlocksItAndNoneWithShadowsOff) {
     EXPECT_GT(unshadowed.r, shade.r + 80);
 }
 
+// The still layers' depth is drawn once and kept: a moving caster's shadow follows it
+// over the kept depth, and a still caster that is moved all the same has its shadow
+// drawn again where it now stands.
+TEST_F(RenderProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
+    constexpr int kStill = 9;
+    renderer_->settings().ambient = glm::vec3(0.2f);
+    renderer_->settings().shadowRadius = 40.0f;
+    renderer_->settings().shadowCenter = {0, 0, 20};
+    renderer_->settings().stillShadowLayers = 1u << kStill;
+    GameObject& sunObject = world().createObject("Sun");
+    sunObject.transform().setLocalEulerAngles({60, 0, 0}); // shadows fall on z 24..32
+    sunObject.addComponent<engine::Light>().shadowStrength = 1.0f;
+    camera_->transform().setPosition({0, 80, 75});
+    camera_->transform().lookAt({0, 0, 27});
+    GameObject& ground = world().createObject("Ground");
+    ground.transform().setPosition({0, 0, 20});
+    ground
+        .addComponent<engine::MeshRenderer>(engine::Mesh::create(shapes::plane({60, 60}), "ground"),
+                                            engine::makeMaterial({1, 1, 1, 1}))
+        .castShadows = false;
+    engine::MeshRenderer& still = box({-12, 10, 20}, {1, 1, 1, 1}, true);
+    still.receiveShadows = false;
+    still.gameObject().layer = kStill;
+    engine::MeshRenderer& moving = box({12, 10, 20}, {1, 1, 1, 1}, true);
+    moving.receiveShadows = false;
+
+    // Ground brightness under each x along the shadows' line.
+    auto groundAt = [&](float x) {
+        const glm::vec3 p = camera_->worldToScreenPoint({x, 0, 28});
+        EXPECT_TRUE(p.x >= 0 && p.x < width_ && p.y >= 0 && p.y < height_) << x;
+        return pixel(int(p.x), int(p.y)).r;
+    };
+    render();
+    const int shaded = groundAt(-12);
+    EXPECT_GT(groundAt(0), shaded + 80) << "no shadow from the still box";
+    EXPECT_LT(std::abs(groundAt(12) - shaded), 10);
+
+    struct Step {
+        const char* name;
+        engine::MeshRenderer* moved;
+        float from, to;
+    };
+    for (const Step& step :
+         {Step{"moving box", &moving, 12, 24}, Step{"still box", &still, -12, -24}}) {
+        SCOPED_TRACE(step.name);
+        step.moved->transform().setPosition({step.to, 10, 20});
+        render();
+        EXPECT_LT(std::abs(groundAt(step.to) - shaded), 10);
+        EXPECT_GT(groundAt(step.from), shaded + 80) << "the shadow stayed behind";
+    }
+    // Nothing moved: the kept depth serves, and only the moving box is drawn into the map.
+    render();
+    EXPECT_EQ(renderer_->stats().shadowDrawCalls, 1);
+    EXPECT_LT(std::abs(groundAt(-24) - shaded), 10);
+}
+
 TEST_F(RenderProbe, DayAndNightSkiesFillWhatNoSurfaceCovers) {
     camera_->clear = engine::CameraClear::Sky;
     camera_->transform().setLocalEulerAngles({-30, 0, 0}); // looking up
