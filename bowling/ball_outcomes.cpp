@@ -319,9 +319,9 @@ void BallScript::setShortPercentForNormalMode() {
     const InGamecontroller* match = InGamecontroller::SharedInstance();
     const BatsmanScript* b = BatsmanScript::SharedInstance();
     const bool scoop = b && b->currentState == BATSMAN_STATES::SCOOP;
-    shotPowerPercent =
-        shotPowerFor(SettingsKeys(engine().prefs()).getInt("DifficultyIndex"), match && match->isPlayerBatting,
-                     match && match->isLaftShot, scoop, shotPowerPercent, engine().random);
+    shotPowerPercent = shotPowerFor(SettingsKeys(engine().prefs()).getInt("DifficultyIndex"),
+                                    match && match->isPlayerBatting, match && match->isLaftShot,
+                                    scoop, shotPowerPercent, engine().random);
 }
 
 void BallScript::OnBatHit(const glm::vec3& shotDirection, const glm::vec3& batPoint) {

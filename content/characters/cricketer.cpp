@@ -202,9 +202,8 @@ class FigureBuilder {
         piece(
             head, std::string(rig::kHat), {0, 0.36f, 0}, "umpire hat",
             [] {
-                MeshData crown =
-                    figure::clipped(scaled(shapes::sphere(0.37f, 12, 9), {1, 0.9f, 1}),
-                                    [](const glm::vec3& p) { return p.y > -0.02f; });
+                MeshData crown = figure::clipped(scaled(shapes::sphere(0.37f, 12, 9), {1, 0.9f, 1}),
+                                                 [](const glm::vec3& p) { return p.y > -0.02f; });
                 MeshData out = inRegion(std::move(crown), kits::kCap);
                 out.append(inRegion(shapes::cylinder(0.62f, 0.03f, 16), kits::kCollar),
                            glm::translate(glm::mat4(1.0f), {0, 0.0f, 0}));

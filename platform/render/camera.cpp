@@ -27,8 +27,10 @@ PixelRect Camera::pixelRect(int screenWidth, int screenHeight) const {
     PixelRect p;
     p.x = static_cast<int>(std::lround(x0 * static_cast<float>(screenWidth)));
     p.y = static_cast<int>(std::lround(y0 * static_cast<float>(screenHeight)));
-    p.width = std::max(1, static_cast<int>(std::lround(x1 * static_cast<float>(screenWidth))) - p.x);
-    p.height = std::max(1, static_cast<int>(std::lround(y1 * static_cast<float>(screenHeight))) - p.y);
+    p.width =
+        std::max(1, static_cast<int>(std::lround(x1 * static_cast<float>(screenWidth))) - p.x);
+    p.height =
+        std::max(1, static_cast<int>(std::lround(y1 * static_cast<float>(screenHeight))) - p.y);
     return p;
 }
 
@@ -78,23 +80,25 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
     const PixelRect p = pixelRect();
-    return viewportToWorldPoint({(screen.x - static_cast<float>(p.x)) / static_cast<float>(p.width),
-                                 (screen.y - static_cast<float>(p.y)) / static_cast<float>(p.height),
-                                 screen.z});
+    return viewportToWorldPoint(
+        {(screen.x - static_cast<float>(p.x)) / static_cast<float>(p.width),
+         (screen.y - static_cast<float>(p.y)) / static_cast<float>(p.height), screen.z});
 }
 
 Ray Camera::screenPointToRay(const glm::vec2& screen) const {
     Ray ray;
     ray.origin = screenToWorldPoint({screen, nearClip});
-    if (orthographic) ray.direction = transform().forward();
-    else ray.direction = glm::normalize(ray.origin - transform().position());
+    if (orthographic)
+        ray.direction = transform().forward();
+    else
+        ray.direction = glm::normalize(ray.origin - transform().position());
     return ray;
 }
 
 glm::mat4 Camera::viewMatrix() const {
     const Transform& t = transform();
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.position()) *
-                                    glm::mat4_cast(t.rotation());
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
 }
 

@@ -37,7 +37,7 @@ struct PixelRect {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 35.0f; // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1500.0f;
@@ -71,7 +71,7 @@ public:
     glm::mat4 projectionMatrix() const;
     glm::mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
 
-private:
+  private:
     // Half the view's size at one unit in front (perspective) or in units (orthographic).
     glm::vec2 halfExtent() const;
 };

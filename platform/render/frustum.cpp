@@ -7,7 +7,8 @@ Frustum::Frustum(const glm::mat4& m) {
     auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     const glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
     planes_ = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-    for (glm::vec4& p : planes_) p /= glm::length(glm::vec3(p));
+    for (glm::vec4& p : planes_)
+        p /= glm::length(glm::vec3(p));
 }
 
 bool Frustum::intersectsSphere(const glm::vec3& center, float radius) const {

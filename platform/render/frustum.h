@@ -8,12 +8,12 @@
 namespace engine {
 
 class Frustum {
-public:
+  public:
     explicit Frustum(const glm::mat4& viewProjection);
     // False only when the sphere lies wholly outside one plane.
     bool intersectsSphere(const glm::vec3& center, float radius) const;
 
-private:
+  private:
     std::array<glm::vec4, 6> planes_; // xyz normal (unit, pointing in), w distance
 };
 

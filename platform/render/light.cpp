@@ -4,6 +4,8 @@
 
 namespace engine {
 
-glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
+glm::vec3 Light::direction() const {
+    return glm::normalize(transform().forward());
+}
 
 } // namespace engine

@@ -29,7 +29,9 @@ void packInstance(const glm::mat4& transform, const glm::vec4& color, unsigned c
         out[64 + k] = static_cast<unsigned char>(std::clamp(color[k], 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-const glm::mat4& MeshRenderer::localToWorld() const { return transform().localToWorld(); }
+const glm::mat4& MeshRenderer::localToWorld() const {
+    return transform().localToWorld();
+}
 
 BoundingSphere MeshRenderer::worldBounds() const {
     if (!mesh) return {transform().position(), 0.0f};

@@ -20,7 +20,7 @@ struct BoundingSphere {
 };
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(MeshPtr mesh, MaterialPtr material)
         : mesh(std::move(mesh)), material(std::move(material)) {}
@@ -41,7 +41,7 @@ struct MeshInstance {
 };
 
 class InstancedMeshRenderer : public Component {
-public:
+  public:
     InstancedMeshRenderer() = default;
     InstancedMeshRenderer(MeshPtr mesh, MaterialPtr material)
         : mesh(std::move(mesh)), material(std::move(material)) {}
@@ -65,7 +65,7 @@ public:
     // The per-instance vertex layout: the transform's 4 columns, then RGBA bytes.
     static constexpr int kStride = 68;
 
-private:
+  private:
     void refreshLocalBounds() const;
 
     std::vector<MeshInstance> instances_;

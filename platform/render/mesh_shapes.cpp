@@ -14,7 +14,7 @@ glm::vec3 around(float radius, float radians, float y = 0.0f) {
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(MeshData& mesh) : m_(mesh) {}
 
     std::uint32_t vertex(const glm::vec3& p, const glm::vec3& n, const glm::vec2& uv,
@@ -29,7 +29,8 @@ public:
     // Emits a triangle facing the side its vertex normals point to; degenerate ones
     // (the poles of a sphere) are dropped.
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        const glm::vec3 n = glm::cross(m_.positions[b] - m_.positions[a], m_.positions[c] - m_.positions[a]);
+        const glm::vec3 n =
+            glm::cross(m_.positions[b] - m_.positions[a], m_.positions[c] - m_.positions[a]);
         if (glm::dot(n, n) < 1e-14f) return;
         const glm::vec3 facing = m_.normals[a] + m_.normals[b] + m_.normals[c];
         if (glm::dot(n, facing) < 0.0f) std::swap(b, c);
@@ -41,9 +42,9 @@ public:
         triangle(a, c, d);
     }
     // A flat quad from four corners in order and its facing.
-    void flatQuad(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3,
-                  const glm::vec3& normal, const glm::vec2& uv0, const glm::vec2& uv2,
-                  const glm::vec4& color = glm::vec4(1.0f)) {
+    void flatQuad(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2,
+                  const glm::vec3& p3, const glm::vec3& normal, const glm::vec2& uv0,
+                  const glm::vec2& uv2, const glm::vec4& color = glm::vec4(1.0f)) {
         quad(vertex(p0, normal, uv0, color), vertex(p1, normal, {uv2.x, uv0.y}, color),
              vertex(p2, normal, uv2, color), vertex(p3, normal, {uv0.x, uv2.y}, color));
     }
@@ -53,7 +54,7 @@ public:
             quad(rowA + i, rowA + i + 1, rowB + i + 1, rowB + i);
     }
 
-private:
+  private:
     MeshData& m_;
 };
 
@@ -88,7 +89,8 @@ void cap(MeshData& mesh, float radius, float y, float normalY, int segments) {
         const glm::vec3 p = around(radius, a, y);
         b.vertex(p, {0, normalY, 0}, {0.5f + p.x / (2 * radius), 0.5f + p.z / (2 * radius)});
     }
-    for (int i = 0; i < segments; ++i) b.triangle(centre, first + i, first + i + 1);
+    for (int i = 0; i < segments; ++i)
+        b.triangle(centre, first + i, first + i + 1);
 }
 
 } // namespace
@@ -151,8 +153,8 @@ MeshData sphere(float radius, int segments, int rings) {
     std::vector<Profile> rows;
     for (int j = 0; j <= rings; ++j) {
         const float phi = kPi * static_cast<float>(j) / static_cast<float>(rings);
-        rows.push_back({radius * std::cos(phi), radius * std::sin(phi), std::sin(phi), std::cos(phi),
-                        1.0f - static_cast<float>(j) / static_cast<float>(rings)});
+        rows.push_back({radius * std::cos(phi), radius * std::sin(phi), std::sin(phi),
+                        std::cos(phi), 1.0f - static_cast<float>(j) / static_cast<float>(rings)});
     }
     MeshData m;
     revolve(m, rows, segments);
@@ -167,10 +169,11 @@ MeshData capsule(float radius, float height, int segments, int capRings) {
     std::vector<Profile> rows;
     auto add = [&](float phi, float centreY) {
         const float y = centreY + radius * std::cos(phi);
-        rows.push_back({y, radius * std::sin(phi), std::sin(phi), std::cos(phi),
-                        (y + half + radius) / total});
+        rows.push_back(
+            {y, radius * std::sin(phi), std::sin(phi), std::cos(phi), (y + half + radius) / total});
     };
-    for (int j = 0; j <= capRings; ++j) add(0.5f * kPi * static_cast<float>(j) / capRings, half);
+    for (int j = 0; j <= capRings; ++j)
+        add(0.5f * kPi * static_cast<float>(j) / capRings, half);
     for (int j = 0; j <= capRings; ++j)
         add(0.5f * kPi * (1.0f + static_cast<float>(j) / capRings), -half);
     MeshData m;
@@ -257,8 +260,8 @@ MeshData stand(const StandShape& s) {
         const glm::vec3 n = (end == a1) == (a1 > a0) ? tangent : -tangent;
         for (int r = 0; r < s.rows; ++r) {
             const float r0 = inner + r * s.rowDepth, r1 = r0 + s.rowDepth, top = s.rowTop(r);
-            b.flatQuad(around(r0, end), around(r1, end), around(r1, end, top), around(r0, end, top), n,
-                       {r0, 0}, {r1, top}, s.wallColor);
+            b.flatQuad(around(r0, end), around(r1, end), around(r1, end, top), around(r0, end, top),
+                       n, {r0, 0}, {r1, top}, s.wallColor);
         }
     }
     return m;
@@ -267,7 +270,8 @@ MeshData stand(const StandShape& s) {
 MeshData flipped(MeshData mesh) {
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
         std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-    for (glm::vec3& n : mesh.normals) n = -n;
+    for (glm::vec3& n : mesh.normals)
+        n = -n;
     return mesh;
 }
 

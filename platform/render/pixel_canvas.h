@@ -11,7 +11,7 @@
 namespace engine {
 
 class PixelCanvas {
-public:
+  public:
     PixelCanvas(int width, int height, const glm::vec4& fill = glm::vec4(0, 0, 0, 1));
 
     int width() const { return width_; }
@@ -25,7 +25,7 @@ public:
 
     TexturePtr toTexture(const std::string& name, TextureWrap wrap = TextureWrap::Repeat) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<glm::vec4> pixels_;
 };

@@ -15,17 +15,17 @@ namespace engine {
 class Camera;
 
 struct RenderStats {
-    int drawCalls = 0;       // every call, shadow pass and sky included
+    int drawCalls = 0; // every call, shadow pass and sky included
     int shadowDrawCalls = 0;
     std::int64_t triangles = 0;
     int cameras = 0;
-    int visible = 0;         // renderers drawn, summed over cameras
-    int culled = 0;          // renderers outside a camera's view, summed over cameras
-    double cpuMs = 0.0;      // time spent in render() on this thread
+    int visible = 0;    // renderers drawn, summed over cameras
+    int culled = 0;     // renderers outside a camera's view, summed over cameras
+    double cpuMs = 0.0; // time spent in render() on this thread
 };
 
 class Renderer : public EngineSystem {
-public:
+  public:
     explicit Renderer(Engine& engine);
     ~Renderer() override;
 
@@ -43,7 +43,7 @@ public:
     // The programs compiled (false without a window, or after a shader error).
     bool ready() const;
 
-private:
+  private:
     struct Gpu;
     // `pass` picks the instance buffer (0 is the shadow pass's).
     void drawCamera(Camera& camera, std::size_t pass);

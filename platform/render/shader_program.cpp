@@ -53,7 +53,8 @@ ShaderProgram::ShaderProgram(std::string name, std::string_view vertex, std::str
         glLinkProgram(program);
         GLint ok = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (ok == GL_TRUE) id_ = program;
+        if (ok == GL_TRUE)
+            id_ = program;
         else {
             log::error("shader ", name_, " does not link: ", infoLog(program, true));
             glDeleteProgram(program);
@@ -67,7 +68,9 @@ ShaderProgram::~ShaderProgram() {
     if (id_ && SDL_GL_GetCurrentContext()) glDeleteProgram(id_);
 }
 
-void ShaderProgram::use() const { glUseProgram(id_); }
+void ShaderProgram::use() const {
+    glUseProgram(id_);
+}
 
 int ShaderProgram::uniform(const char* name) const {
     return id_ ? glGetUniformLocation(id_, name) : -1;

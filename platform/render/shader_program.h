@@ -7,7 +7,7 @@
 namespace engine {
 
 class ShaderProgram {
-public:
+  public:
     // `defines` go right after the #version line ("#define LIT\n").
     ShaderProgram(std::string name, std::string_view vertex, std::string_view fragment,
                   std::string_view defines = {});
@@ -22,7 +22,7 @@ public:
     int uniform(const char* name) const;
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     unsigned id_ = 0;
 };

@@ -59,12 +59,12 @@ void addButtonAssets(Registry& registry);
 void addTitleAssets(Registry& registry);
 void addFlagAssets(Registry& registry);
 void addSpriteSheetAssets(Registry& registry);
-void addMenuScreenAssets(Registry& registry); // main menu, pop-ups, settings, help, about, pause
-void addGameSoundAssets(Registry& registry);  // one WAV per SOUND_CLIP member
-void addContentAssets(Registry& registry);    // content/ files copied in (animation clips)
-void addTeamKitAssets(Registry& registry);    // team kit, props and umpire textures
-void addSelectTeamAssets(Registry& registry); // match set-up: ground pictures, next
-void addTournamentAssets(Registry& registry); // tournament: table rule, caption plate
+void addMenuScreenAssets(Registry& registry);   // main menu, pop-ups, settings, help, about, pause
+void addGameSoundAssets(Registry& registry);    // one WAV per SOUND_CLIP member
+void addContentAssets(Registry& registry);      // content/ files copied in (animation clips)
+void addTeamKitAssets(Registry& registry);      // team kit, props and umpire textures
+void addSelectTeamAssets(Registry& registry);   // match set-up: ground pictures, next
+void addTournamentAssets(Registry& registry);   // tournament: table rule, caption plate
 void addPlayerSelectAssets(Registry& registry); // in-match selection: player rows, marker
 void addMatchAssets(Registry& registry); // score strip, match controls, power-ups, result screens
 
