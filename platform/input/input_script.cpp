@@ -127,13 +127,14 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         if (in >> extra) return fail("unexpected " + quotedWord(extra) + " after " + verb);
         script.events_.push_back(std::move(e));
     }
-    // Events run in time order; equal times keep their written order.
+    // Events run in time order, a frame line at its frame's time on the headless clock
+    // (frame N at N/60 s), so frame and seconds lines interleave; equal times keep their
+    // written order.
+    auto when = [](const ScriptEvent& e) {
+        return e.byFrame ? static_cast<double>(e.frame) / 60.0 : e.seconds;
+    };
     std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) {
-                         if (a.byFrame && b.byFrame) return a.frame < b.frame;
-                         if (!a.byFrame && !b.byFrame) return a.seconds < b.seconds;
-                         return false;
-                     });
+                     [&](const ScriptEvent& a, const ScriptEvent& b) { return when(a) < when(b); });
     return script;
 }
 

@@ -70,6 +70,27 @@ TEST(InputScript, ScriptedTapAtCanvasCentreArrivesAtThePixelCentreOfA1080pScreen
     EXPECT_EQ(engine::canvasToPixels({480, 320}, 1920, 1080), glm::vec2(960, 540));
 }
 
+// Frame lines and seconds lines written out of order run in the order of their times:
+// frame 30 (0.5 s) before 1.0 s, 1.0 s before frame 90 (1.5 s).
+TEST(InputScript, FrameAndSecondsLinesInterleaveByTheirTimes) {
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    e.setInputScript(std::make_unique<InputScript>(
+        parseOrFail("f90 tap 300 100\n1.0 tap 200 100\nf30 tap 100 100\n")));
+    for (int i = 0; i < 100; ++i)
+        e.frame();
+    std::vector<std::pair<std::size_t, float>> presses; // frame index, x
+    for (std::size_t i = 0; i < spy.frames.size(); ++i)
+        if (spy.frames[i].mouseDown) presses.emplace_back(i, spy.frames[i].position.x);
+    ASSERT_EQ(presses.size(), 3u);
+    EXPECT_EQ(presses[0].second, 100.0f);
+    EXPECT_EQ(presses[1].second, 200.0f);
+    EXPECT_EQ(presses[2].second, 300.0f);
+    EXPECT_NEAR(static_cast<double>(presses[0].first), 29.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(presses[1].first), 59.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(presses[2].first), 89.0, 1.0);
+}
+
 TEST(Input, PressAndReleaseInOneFrameAreSeenOnTwoFramesAndQuickTapsCount) {
     Engine e(noWindow());
     auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
