@@ -158,6 +158,6 @@ void InGamecontroller::callDeadBall() {
         ball->setBallVelocitToZero();
     }
     ++DeadBallCount;
-    engine().stateLog.publish("deadBalls", DeadBallCount);
+    engine().stateLog.publishForScene("deadBalls", DeadBallCount);
     setCurrentInGameStateTo(INGAME_STATES::BOWLER_RETURN_BACK);
 }
