@@ -93,20 +93,40 @@ const content::kits::TeamKit* teamOf(const engine::Texture& texture) {
     return content::kits::findTeamKit(slash == std::string::npos ? name : name.substr(slash + 1));
 }
 
-const content::kits::TeamKit* kitOf(engine::Transform& piece) {
+// The first piece of the figure that wears a team kit.
+engine::MeshRenderer* kitPieceOf(engine::Transform& piece) {
     if (auto* renderer = piece.gameObject().getComponent<engine::MeshRenderer>())
-        if (renderer->material && renderer->material->texture)
-            if (const auto* kit = teamOf(*renderer->material->texture)) return kit;
+        if (renderer->material && renderer->material->texture &&
+            teamOf(*renderer->material->texture))
+            return renderer;
     for (engine::Transform* child : piece.children())
-        if (const auto* kit = kitOf(*child)) return kit;
+        if (engine::MeshRenderer* found = kitPieceOf(*child)) return found;
     return nullptr;
+}
+
+const content::kits::TeamKit* kitOf(engine::MeshRenderer* piece) {
+    return piece && piece->material && piece->material->texture ? teamOf(*piece->material->texture)
+                                                                : nullptr;
 }
 
 } // namespace
 
 glm::vec4 kitColour(GameObject& figure, const glm::vec4& otherwise) {
-    const content::kits::TeamKit* kit = kitOf(figure.transform());
+    const content::kits::TeamKit* kit = kitOf(kitPieceOf(figure.transform()));
     return kit ? rgb(kit->shirt) : otherwise;
+}
+
+glm::vec4 FieldMap::colourOf(Player& p, const glm::vec4& otherwise) {
+    // The figure's tree is searched again only when the kit picture changes (the toss
+    // retextures the sides), not on every repaint.
+    const engine::TexturePtr seen = p.kitSeen.lock();
+    if (p.kitPiece && seen && p.kitPiece->material && p.kitPiece->material->texture == seen)
+        return p.colour;
+    p.kitPiece = kitPieceOf(p.figure->transform());
+    const content::kits::TeamKit* kit = kitOf(p.kitPiece);
+    p.kitSeen = kit ? p.kitPiece->material->texture : engine::TexturePtr{};
+    p.colour = kit ? rgb(kit->shirt) : otherwise;
+    return p.colour;
 }
 
 FieldMap* addFieldMap(engine::World& world, float boundaryRadius) {
@@ -139,28 +159,27 @@ void FieldMap::collect() {
     };
     for (GameObject* body : w.findAllWithTag("Fielder_Body")) {
         GameObject* figure = figureOf(*body, body->name + " Figure");
-        players_.push_back({body, figure});
+        players_.emplace_back(body, figure);
     }
     if (GameObject* bowler = w.find("Bowler")) {
         GameObject* figure = figureOf(*bowler, "Bowler Figure");
-        players_.push_back({hipsOf(*figure), figure});
+        players_.emplace_back(hipsOf(*figure), figure);
     }
-    if (GameObject* keeper = w.find("WicketKeeper")) players_.push_back({hipsOf(*keeper), keeper});
+    if (GameObject* keeper = w.find("WicketKeeper")) players_.emplace_back(hipsOf(*keeper), keeper);
     fieldingCount_ = players_.size();
     for (const char* name : {"Batsman - Player", "Batsman - Opponent", "Runner"})
-        if (GameObject* batsman = w.find(name)) players_.push_back({hipsOf(*batsman), batsman});
+        if (GameObject* batsman = w.find(name)) players_.emplace_back(hipsOf(*batsman), batsman);
 }
 
 std::vector<FieldMap::Dot> FieldMap::dots() {
     collect();
     std::vector<Dot> out;
     for (std::size_t i = 0; i < players_.size(); ++i) {
-        const Player& p = players_[i];
+        Player& p = players_[i];
         if (!p.figure->activeInHierarchy()) continue;
         const glm::vec3 at = p.at->transform().position();
-        out.push_back(
-            {{at.x, at.z},
-             kitColour(*p.figure, i < fieldingCount_ ? kFieldingOtherwise : kBattingOtherwise)});
+        out.push_back({{at.x, at.z},
+                       colourOf(p, i < fieldingCount_ ? kFieldingOtherwise : kBattingOtherwise)});
     }
     if (GameObject* ball = world().findWithTag("Ball"); ball && ball->activeInHierarchy()) {
         const glm::vec3 at = ball->transform().position();

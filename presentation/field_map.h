@@ -8,11 +8,13 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 class Camera;
 class GameObject;
+class MeshRenderer;
 class World;
 } // namespace engine
 
@@ -35,9 +37,17 @@ class FieldMap : public engine::Component {
 
   private:
     struct Player {
+        Player(engine::GameObject* position, engine::GameObject* shownWith)
+            : at(position), figure(shownWith) {}
         engine::GameObject* at = nullptr;     // whose position the dot takes
         engine::GameObject* figure = nullptr; // shown only while this is active
+        // The kit's colour, worked out again only when the figure's kit picture changes
+        // (the toss retextures the sides), not on every repaint.
+        engine::MeshRenderer* kitPiece = nullptr; // the piece wearing the kit, once found
+        std::weak_ptr<engine::Texture> kitSeen;   // the kit picture it wore then
+        glm::vec4 colour{0.0f};
     };
+    glm::vec4 colourOf(Player& player, const glm::vec4& otherwise);
     void collect();
     std::vector<Player> players_; // the fielding side first
     std::size_t fieldingCount_ = 0;
