@@ -2,6 +2,7 @@
 // a frame of each broadcast view at 960x640 on the software GL: wall time per frame with
 // GL finished, the renderer's own CPU time, draw calls (budget 100) and triangles.
 #include "app/ingame_scene.h"
+#include "bench/match_view_setup.h"
 #include "content/ingame/ingame_values.h"
 #include "content/stadium/stadium.h"
 #include "platform/app/engine.h"
@@ -17,15 +18,8 @@
 
 namespace {
 
-engine::EngineConfig benchConfig() {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.fast = true;
-    config.width = 960;
-    config.height = 640;
-    config.assetRoot = BOUNDARY_BENCH_ASSETS;
-    return config;
-}
+using bench_support::benchConfig;
+using bench_support::kViews;
 
 void BM_InGameSceneBuild(benchmark::State& state) {
     engine::Engine e(benchConfig());
@@ -40,9 +34,6 @@ void BM_InGameSceneBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_InGameSceneBuild)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-constexpr std::array<const char*, 3> kViews = {"FrontViewPose", "BowlerViewPose",
-                                               "PitchCameraPose"};
-
 // Arg 0: the view (front, bowler, back); arg 1: the ground.
 void BM_InGameViewFrame(benchmark::State& state) {
     engine::Engine e(benchConfig());
@@ -50,13 +41,8 @@ void BM_InGameViewFrame(benchmark::State& state) {
         state.SkipWithError("no GL window");
         return;
     }
-    engine::installStandardSystems(e);
+    bench_support::loadMatchView(e, kViews[state.range(0)], static_cast<int>(state.range(1)));
     auto* renderer = e.system<engine::Renderer>();
-    app::sceneOptions() = {};
-    app::sceneOptions().view = kViews[state.range(0)];
-    app::sceneOptions().ground = static_cast<int>(state.range(1));
-    e.world.registerScene("InGame", app::buildInGameScene);
-    e.world.loadSceneNow("InGame");
     for (int i = 0; i < 5; ++i)
         e.frame(); // uploads, shadow map, crowd buffers
     glFinish();

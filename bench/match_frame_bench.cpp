@@ -8,6 +8,7 @@
 //    field map over them).
 #include "app/ingame_scene.h"
 #include "app/scenes.h"
+#include "bench/match_view_setup.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/images.h"
@@ -41,14 +42,7 @@ fs::path scratchDataDir() {
 }
 
 engine::EngineConfig benchConfig() {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.fast = true;
-    config.width = 960;
-    config.height = 640;
-    config.assetRoot = BOUNDARY_BENCH_ASSETS;
-    config.dataDir = scratchDataDir();
-    return config;
+    return bench_support::benchConfig(scratchDataDir());
 }
 
 // One frame with GL finished, in milliseconds.
@@ -99,8 +93,7 @@ BENCHMARK(BM_MainMenuToFirstMatchFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-constexpr std::array<const char*, 3> kViews = {"FrontViewPose", "BowlerViewPose",
-                                               "PitchCameraPose"};
+using bench_support::kViews;
 
 // Arg: the view (front, bowler, back), on the first ground.
 void BM_MatchFramePercentiles(benchmark::State& state) {
@@ -109,13 +102,8 @@ void BM_MatchFramePercentiles(benchmark::State& state) {
         state.SkipWithError("no GL window");
         return;
     }
-    engine::installStandardSystems(e);
+    bench_support::loadMatchView(e, kViews[state.range(0)], 0);
     auto* renderer = e.system<engine::Renderer>();
-    app::sceneOptions() = {};
-    app::sceneOptions().view = kViews[state.range(0)];
-    app::sceneOptions().ground = 0;
-    e.world.registerScene("InGame", app::buildInGameScene);
-    e.world.loadSceneNow("InGame");
     for (int i = 0; i < 10; ++i)
         e.frame(); // uploads, shadow map, crowd buffers
     glFinish();
