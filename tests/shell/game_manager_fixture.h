@@ -47,10 +47,11 @@ class GameManagerFixture : public ::testing::Test {
     void TearDown() override { stopEngine(); }
 
     // A fresh engine over `assets` and `data`: setUpWorld() builds its world, then two
-    // frames wake and start what it made.
-    void startEngine(const fs::path& assets, const fs::path& data) {
+    // frames wake and start what it made. `drawn`: with the headless window, for pictures.
+    void startEngine(const fs::path& assets, const fs::path& data, bool drawn = false) {
         engine::EngineConfig config;
-        config.window = false;
+        config.window = drawn;
+        config.headless = drawn;
         config.assetRoot = assets;
         config.dataDir = data;
         engine_ = std::make_unique<engine::Engine>(config);

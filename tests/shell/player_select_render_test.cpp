@@ -16,13 +16,7 @@ class PlayerSelectRender : public shell_test::GameManagerFixture {
     PlayerSelectRender() : GameManagerFixture(10) {}
 
     void SetUp() override {
-        engine::EngineConfig config;
-        config.headless = true;
-        config.assetRoot = BOUNDARY_TEST_ASSETS;
-        config.dataDir = dir_ / "data";
-        engine_ = std::make_unique<engine::Engine>(config);
-        setUpWorld();
-        frames(2);
+        startEngine(BOUNDARY_TEST_ASSETS, dir_ / "data", /*drawn=*/true);
         manager().PlayerTeam = manager().GetTeamInfo(0);
         manager().OpponentTeam = manager().GetTeamInfo(3);
         manager().playerTeamIndex = 0;

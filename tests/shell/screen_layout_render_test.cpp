@@ -57,13 +57,7 @@ class ScreenLayout : public shell_test::GameManagerFixture {
     ScreenLayout() : GameManagerFixture(10) {}
 
     void SetUp() override {
-        engine::EngineConfig config;
-        config.headless = true;
-        config.assetRoot = BOUNDARY_TEST_ASSETS;
-        config.dataDir = dir_ / "data";
-        engine_ = std::make_unique<engine::Engine>(config);
-        setUpWorld();
-        frames(2);
+        startEngine(BOUNDARY_TEST_ASSETS, dir_ / "data", /*drawn=*/true);
         GameManager& gm = manager();
         gm.DataPrefix = "Q";
         // KOLKATTA, the longest name, against MUMBAI over five overs.
