@@ -16,6 +16,7 @@
 
 namespace engine {
 class Animation;
+class Joystick;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -124,6 +125,7 @@ class BatsmanScript : public engine::Component {
 
     // ---- Controls.
     engine::GameObject* JoystickControlObj = nullptr; // "Controllers_MJ"
+    engine::Joystick* Shotjoystick = nullptr;         // its joystick (JoystickControl)
     engine::Transform* BallCursor = nullptr;          // the pitching cursor, "Ball_Cursor"
 
     // ---- Crease.
