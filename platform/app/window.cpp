@@ -40,6 +40,8 @@ Key translateKey(SDL_Keycode key) {
         return Key::Home;
     case SDLK_END:
         return Key::End;
+    case SDLK_l:
+        return Key::L;
     default:
         break;
     }

@@ -51,7 +51,8 @@ enum class Key : int {
     F10,
     F11,
     F12,
-    Character
+    Character,
+    L, // the loft toggle of the batting keys
 };
 
 enum class GuiEventType : int {
