@@ -58,6 +58,20 @@ std::string quotedWord(const std::string& word) {
     return text + "\"";
 }
 
+// The keys a script can press, by the names its lines use.
+std::optional<Key> keyNamed(const std::string& name) {
+    struct Named {
+        const char* name;
+        Key key;
+    };
+    static constexpr Named keys[] = {{"left", Key::Left},    {"right", Key::Right}, {"up", Key::Up},
+                                     {"down", Key::Down},    {"space", Key::Space}, {"l", Key::L},
+                                     {"escape", Key::Escape}};
+    for (const Named& k : keys)
+        if (name == k.name) return k.key;
+    return std::nullopt;
+}
+
 } // namespace
 
 glm::vec2 canvasToPixels(glm::vec2 canvas, int screenWidth, int screenHeight) {
@@ -115,6 +129,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             e.duration = v[4];
         } else if (verb == "back") {
             e.kind = ScriptEvent::Kind::Back;
+        } else if (verb == "key") {
+            std::string name;
+            if (!(in >> name))
+                return fail("key needs a name (left, right, up, down, space, l, escape)");
+            const std::optional<Key> key = keyNamed(name);
+            if (!key)
+                return fail("unknown key " + quotedWord(name) +
+                            " (left, right, up, down, space, l, escape)");
+            e.kind = ScriptEvent::Kind::Key;
+            e.key = *key;
         } else if (verb == "quit") {
             e.kind = ScriptEvent::Kind::Quit;
         } else if (verb == "screenshot") {
@@ -161,7 +185,7 @@ bool InputScript::due(const ScriptEvent& e, const Engine& engine) const {
 }
 
 bool InputScript::finished() const {
-    return next_ >= events_.size() && !pendingTapUp_ && !swipe_;
+    return next_ >= events_.size() && !pendingTapUp_ && !pendingKeyUp_ && !swipe_;
 }
 
 void InputScript::begin(const ScriptEvent& e, Engine& engine) {
@@ -195,6 +219,11 @@ void InputScript::begin(const ScriptEvent& e, Engine& engine) {
         engine.input.queueKey(Key::Escape, true);
         engine.input.queueKey(Key::Escape, false);
         break;
+    case ScriptEvent::Kind::Key:
+        // Held for one frame, as a real press is, so a game that reads held keys sees it.
+        engine.input.queueKey(e.key, true);
+        pendingKeyUp_ = e.key;
+        break;
     case ScriptEvent::Kind::Screenshot:
         engine.requestScreenshot(e.file);
         break;
@@ -210,6 +239,10 @@ void InputScript::feed(Engine& engine) {
         engine.input.queuePointer(
             PointerEvent{PointerEvent::Type::Up, canvasToPixels(*pendingTapUp_, w, h), 0, -1});
         pendingTapUp_.reset();
+    }
+    if (pendingKeyUp_) {
+        engine.input.queueKey(*pendingKeyUp_, false);
+        pendingKeyUp_.reset();
     }
     if (swipe_) {
         const double elapsed = engine.time.realtimeSinceStartup - swipe_->start;
@@ -229,6 +262,8 @@ void InputScript::feed(Engine& engine) {
         const bool presses = kind == ScriptEvent::Kind::Tap || kind == ScriptEvent::Kind::Down ||
                              kind == ScriptEvent::Kind::Swipe;
         if (presses && (pendingTapUp_ || swipe_)) break;
+        // A key pressed again waits for its release, so two presses stay two presses.
+        if (kind == ScriptEvent::Kind::Key && pendingKeyUp_) break;
         begin(events_[next_++], engine);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Scripted input: timed taps, drags, swipes, back presses, screenshots and quit, in
+// Scripted input: timed taps, drags, swipes, keys, back presses, screenshots and quit, in
 // 960 x 640 canvas coordinates (origin top left), replayed through the same input path
 // as a player's mouse. One event per line:
 //
@@ -10,8 +10,12 @@
 //   f100 up 300 200
 //   2.0 swipe 100 300 700 300 0.25   from, to, duration in seconds
 //   3.0 back
+//   3.2 key space              a key pressed, released on the next frame: left, right, up,
+//                              down, space, l, escape
 //   3.5 screenshot shots/menu.png
 //   4.0 quit
+#include "platform/input/input.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -25,7 +29,7 @@ namespace engine {
 class Engine;
 
 struct ScriptEvent {
-    enum class Kind : int { Tap, Down, Move, Up, Swipe, Back, Screenshot, Quit };
+    enum class Kind : int { Tap, Down, Move, Up, Swipe, Back, Key, Screenshot, Quit };
     Kind kind = Kind::Tap;
     bool byFrame = false;
     double seconds = 0.0;
@@ -33,6 +37,7 @@ struct ScriptEvent {
     glm::vec2 from{0.0f}, to{0.0f};
     float duration = 0.0f;
     std::string file;
+    Key key = Key::None; // Kind::Key
     int line = 0;
 };
 
@@ -62,6 +67,7 @@ class InputScript {
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
     std::optional<glm::vec2> pendingTapUp_;
+    std::optional<Key> pendingKeyUp_;
     std::optional<Gesture> swipe_;
 };
 

@@ -149,6 +149,53 @@ TEST(InputScript, BackKeyAndSwipeReachTheGame) {
     EXPECT_EQ(backs, 1);
 }
 
+// Every key a script can name arrives as the keyboard's press, held for its frame and
+// released on the next; a key pressed twice at once is two presses, not one.
+TEST(InputScript, KeyLinesPressAndReleaseTheirKeys) {
+    using engine::Key;
+    struct KeySpy : engine::Component {
+        struct Seen {
+            int frame;
+            Key key;
+            bool down, held, up;
+        };
+        std::vector<Key> watched{Key::Left,  Key::Right, Key::Up,    Key::Down,
+                                 Key::Space, Key::L,     Key::Escape};
+        std::vector<Seen> seen;
+        int frame = 0;
+        void update() override {
+            ++frame;
+            const auto& in = engine().input;
+            for (Key k : watched)
+                if (in.keyDown(k) || in.keyHeld(k) || in.keyUp(k))
+                    seen.push_back({frame, k, in.keyDown(k), in.keyHeld(k), in.keyUp(k)});
+        }
+    };
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<KeySpy>();
+    e.setInputScript(std::make_unique<InputScript>(
+        parseOrFail("f1 key left\nf3 key right\nf5 key up\nf7 key down\nf9 key space\n"
+                    "f11 key l\nf13 key escape\nf15 key space\nf15 key space\n")));
+    for (int i = 0; i < 22; ++i)
+        e.frame();
+
+    for (std::size_t i = 0; i < 7; ++i) {
+        const Key k = spy.watched[i];
+        SCOPED_TRACE(static_cast<int>(k));
+        std::vector<KeySpy::Seen> mine;
+        for (const auto& s : spy.seen)
+            if (s.key == k && (k != Key::Space || s.frame < 14)) mine.push_back(s);
+        ASSERT_EQ(mine.size(), 2u);
+        EXPECT_TRUE(mine[0].down && mine[0].held && !mine[0].up);
+        EXPECT_EQ(mine[1].frame, mine[0].frame + 1);
+        EXPECT_TRUE(!mine[1].down && !mine[1].held && mine[1].up);
+    }
+    int laterSpaces = 0;
+    for (const auto& s : spy.seen)
+        if (s.key == Key::Space && s.frame >= 14 && s.down) ++laterSpaces;
+    EXPECT_EQ(laterSpaces, 2);
+}
+
 TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
     struct Case {
         const char* text;
@@ -163,6 +210,10 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
         {"1 screenshot\n", "line 1: screenshot needs a file name"},
         {"1 quit now\n", "line 1: unexpected \"now\""},
         {"-1 back\n", "line 1: bad time"},
+        {"1 key\n", "line 1: key needs a name"},
+        {"1 key jump\n", "line 1: unknown key \"jump\""},
+        {"1 key Space\n", "line 1: unknown key \"Space\""},
+        {"1 key l r\n", "line 1: unexpected \"r\" after key"},
         // Numbers that are not numbers, or absurd ones: an endless swipe would hold back
         // every later line, quit included.
         {"inf back\n", "line 1: bad time"},
