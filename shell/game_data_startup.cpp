@@ -116,8 +116,10 @@ void setGameData(GameData& data, engine::Prefs& prefs, GameManagerStartupFields&
     const int storedCamera = keys.getInt("cameraCount");
     manager.cameraCount = std::clamp(storedCamera - 1, 0, 1);
     manager.isBackview = storedCamera != 1;
+    // Swipe and tap are the named schemes of the game data; 2 is the joystick, which the
+    // settings offer too.
     manager.controlCount =
-        std::clamp(keys.getInt("controlCount"), 0, static_cast<int>(data.Control.size()) - 1);
+        std::clamp(keys.getInt("controlCount"), 0, static_cast<int>(data.Control.size()));
     // A damaged switch value reads as the nearer of off (0) and on (1).
     manager.soundCount = std::clamp(keys.getInt("soundON"), 0, 1) == 1;
     manager.commentraryCount = std::clamp(keys.getInt("commentaryON"), 0, 1) == 1;

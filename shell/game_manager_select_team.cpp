@@ -25,7 +25,8 @@ constexpr int kOverChoices = 4; // the selector offers the first four entries of
 constexpr int kModeCount = 3;
 constexpr int kDifficultyCount = 3;
 constexpr int kTapControl = 1;
-constexpr int kJoystickControl = 2; // chosen on the settings screen only
+constexpr int kJoystickControl = 2;
+constexpr int kControlSchemes = 3; // swipe, tap, joystick
 constexpr const char* kMatchScene = "InGame";
 
 // Mode choices, as TempMode holds them.
@@ -158,18 +159,15 @@ void GameManager::SelectTeam() {
         TempMode = wrapped(TempMode + arrowStep(*this, 378, 578, 495), kModeCount);
     }
 
-    // Controls: the arrows flip between swipe and tap; the joystick, chosen on the
-    // settings screen, shows as such until an arrow steps back into that pair.
+    // Controls: the arrows go round swipe, tap and the joystick, the same three the
+    // settings offer, so a joystick chosen there is never lost to a stray press here.
     gui::Label(658, 437, 195, 53, "CONTROL", kCaptionSize, captionColor,
                engine::TextAnchor::MiddleCenter);
     gui::DrawTexture(660, 486, 196, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
+    const int control = std::clamp(controlCount, 0, kControlSchemes - 1);
     valueLabel(660, 482, 195, 53,
-               controlCount == kJoystickControl
-                   ? std::string("Joystick Control")
-                   : Control[std::clamp(controlCount, 0, static_cast<int>(Control.size()) - 1)]);
-    const int controlStep = arrowStep(*this, 632, 864, 495);
-    if (controlStep < 0) controlCount = controlCount - 1 < 0 ? 1 : std::min(controlCount - 1, 1);
-    if (controlStep > 0) controlCount = controlCount + 1 > 1 ? 0 : controlCount + 1;
+               control == kJoystickControl ? std::string("Joystick Control") : Control[control]);
+    controlCount = wrapped(control + arrowStep(*this, 632, 864, 495), kControlSchemes);
 
     engine::StateLog& log = engine().stateLog;
     log.publish("playerTeamIndex", shownPlayer);

@@ -13,7 +13,8 @@ namespace {
 
 const glm::vec4 kWhite{1.0f};
 
-// One option row: where its parts sit and which strip shows its value.
+// One option row: where its parts sit, which strip shows its value and how many values
+// its arrows step through.
 struct SettingsOption {
     const char* caption;
     float captionX, captionY;
@@ -22,19 +23,21 @@ struct SettingsOption {
     IMAGE_TYPE strip;
     float stripWidth, stripHeight, cellWidth;
     engine::Rect cell; // the clip group the current cell shows through
+    int choices;
 };
 
 // clang-format off
 // caption; caption x, y; box x, y; left arrow x, right arrow x, arrows y;
-// strip, its width, height and cell width; the cell's clip group
+// strip, its width, height and cell width; the cell's clip group; the choices
 constexpr SettingsOption kCamera{"Camera View", 162, 223, 198, 254, 165, 430, 265,
-    IMAGE_TYPE::TEX_CAMERA_SPRITE, 324, 21, 162, engine::Rect{225, 269, 162, 21}};
+    IMAGE_TYPE::TEX_CAMERA_SPRITE, 324, 21, 162, engine::Rect{225, 269, 162, 21}, 2};
+// Swipe, tap buttons and the joystick.
 constexpr SettingsOption kControls{"Play Controls", 503, 223, 540, 254, 505, 772, 265,
-    IMAGE_TYPE::TEX_CONTROLS_SPRITE, 521, 21, 177, engine::Rect{564, 268, 173, 21}};
+    IMAGE_TYPE::TEX_CONTROLS_SPRITE, 521, 21, 177, engine::Rect{564, 268, 173, 21}, 3};
 constexpr SettingsOption kSound{"Sound", 127, 332, 192, 364, 159, 424, 374,
-    IMAGE_TYPE::TEX_SOUND_SPRITE, 88, 20, 44, engine::Rect{278, 380, 44, 20}};
+    IMAGE_TYPE::TEX_SOUND_SPRITE, 88, 20, 44, engine::Rect{278, 380, 44, 20}, 2};
 constexpr SettingsOption kCommentary{"Commentary", 498, 333, 539, 365, 504, 771, 375,
-    IMAGE_TYPE::TEX_SOUND_SPRITE, 88, 20, 44, engine::Rect{628, 381, 44, 20}};
+    IMAGE_TYPE::TEX_SOUND_SPRITE, 88, 20, 44, engine::Rect{628, 381, 44, 20}, 2};
 // clang-format on
 
 // The strip's cell for `index`, kept inside the strip: a bad stored value shows the
@@ -50,13 +53,15 @@ void drawStripCell(const SettingsOption& option, int index) {
     gui::EndGroup();
 }
 
-// The arrows flip the value between 0 and 1: left from 0 gives 1, right from 1 gives 0.
-// A value the arrows cannot reach (the joystick's 2) steps back into that range.
-int stepLeft(int index) {
-    return index - 1 < 0 ? 1 : std::min(index - 1, 1);
+// The arrows step through the choices and wrap at both ends (with two choices they flip
+// between 0 and 1). A value outside the choices steps from the nearest end.
+int stepLeft(int index, int choices) {
+    const int from = std::clamp(index, 0, choices - 1);
+    return from == 0 ? choices - 1 : from - 1;
 }
-int stepRight(int index) {
-    return index + 1 > 1 ? 0 : index + 1;
+int stepRight(int index, int choices) {
+    const int from = std::clamp(index, 0, choices - 1);
+    return from == choices - 1 ? 0 : from + 1;
 }
 
 // Draws one row and returns the index after any arrow press.
@@ -67,11 +72,11 @@ int optionRow(const SettingsOption& option, int index, int shownIndex) {
     if (gui::Button(option.leftArrowX, option.arrowY, 25, 32,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, ""))
-        index = stepLeft(index);
+        index = stepLeft(index, option.choices);
     if (gui::Button(option.rightArrowX, option.arrowY, 25, 32,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_NORMAL,
                     IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_RIGHT_ACTIVE, false, nullptr, ""))
-        index = stepRight(index);
+        index = stepRight(index, option.choices);
     drawStripCell(option, shownIndex);
     return index;
 }

@@ -334,7 +334,10 @@ TEST(SetGameData, ClampsStoredIndicesToTheirTables) {
         int wantTeam, wantRound, wantControl, wantCamera;
     };
     for (const auto& c :
-         std::vector<Case>{{12, 9, 5, 7, 7, 4, 1, 1}, {-1, -2, -3, -4, 0, 0, 0, 0}}) {
+         std::vector<Case>{{12, 9, 5, 7, 7, 4, 2, 1},
+                           {-1, -2, -3, -4, 0, 0, 0, 0},
+                           // A joystick chosen in the settings is still the joystick.
+                           {3, 1, 2, 2, 3, 1, 2, 1}}) {
         Prefs prefs = Prefs::inMemory();
         prefs.setInt("FirstTime", 1);
         prefs.setInt("TournamentplayerTeamIndex", c.team);

@@ -173,7 +173,7 @@ TEST_F(SelectTeamTest, OptionArrowsWrapAtBothEndsAndShowTheChoice) {
         {"difficulty", kDifficultyLeft, kDifficultyRight, 3,
          [](GameManager& m) -> int& { return m.DifficultyIndex; }},
         {"mode", kModeLeft, kModeRight, 3, [](GameManager& m) -> int& { return m.TempMode; }},
-        {"control", kControlLeft, kControlRight, 2,
+        {"control", kControlLeft, kControlRight, 3,
          [](GameManager& m) -> int& { return m.controlCount; }},
     };
     openQuickMatch();
@@ -202,8 +202,16 @@ TEST_F(SelectTeamTest, OptionArrowsWrapAtBothEndsAndShowTheChoice) {
          {manager_->TempGroundName[2], std::string("20"), std::string("MEDIUM"),
           std::string("Bat-Ball"), std::string("Tap Control")})
         EXPECT_TRUE(drewText(text)) << text;
-    // The joystick from the settings shows as such; an arrow steps back to swipe or tap.
+    // The joystick from the settings shows as such, and an arrow there and back keeps it.
     manager_->controlCount = 2;
+    frames();
+    EXPECT_TRUE(drewText("Joystick Control"));
+    tap(kControlRight);
+    EXPECT_EQ(manager_->controlCount, 0);
+    tap(kControlLeft);
+    EXPECT_EQ(manager_->controlCount, 2);
+    // A damaged value shows and steps from the nearer end.
+    manager_->controlCount = 9;
     frames();
     EXPECT_TRUE(drewText("Joystick Control"));
     tap(kControlRight);

@@ -92,36 +92,68 @@ constexpr glm::vec2 kBack{30, 605};
 
 using SettingsScreen = ScreensTest;
 
-TEST_F(SettingsScreen, EveryArrowFlipsItsOptionBetweenZeroAndOne) {
+// The arrows step through each option's choices and wrap at both ends: the camera and
+// the switches flip between 0 and 1, the controls go round swipe, tap and joystick.
+TEST_F(SettingsScreen, EveryArrowStepsThroughItsChoicesAndWraps) {
     struct Case {
         const char* option;
         glm::vec2 left, right;
+        int choices;
         std::function<int(GameManager&)> value;
     };
     const std::vector<Case> cases{
-        {"camera", kCameraLeft, kCameraRight, [](GameManager& m) { return m.cameraCount; }},
-        {"controls", kControlsLeft, kControlsRight, [](GameManager& m) { return m.controlCount; }},
-        {"sound", kSoundLeft, kSoundRight, [](GameManager& m) { return m.soundCount ? 1 : 0; }},
-        {"commentary", kCommentaryLeft, kCommentaryRight,
+        {"camera", kCameraLeft, kCameraRight, 2, [](GameManager& m) { return m.cameraCount; }},
+        {"controls", kControlsLeft, kControlsRight, 3,
+         [](GameManager& m) { return m.controlCount; }},
+        {"sound", kSoundLeft, kSoundRight, 2, [](GameManager& m) { return m.soundCount ? 1 : 0; }},
+        {"commentary", kCommentaryLeft, kCommentaryRight, 2,
          [](GameManager& m) { return m.commentraryCount ? 1 : 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         open(GAME_STATE::SETTINGS);
         const int start = c.value(*manager_);
-        tap(c.left);
-        EXPECT_EQ(c.value(*manager_), 1 - start);
-        tap(c.left);
-        EXPECT_EQ(c.value(*manager_), start);
-        tap(c.right);
-        EXPECT_EQ(c.value(*manager_), 1 - start);
-        tap(c.right);
-        EXPECT_EQ(c.value(*manager_), start);
+        std::vector<int> rightwards, leftwards;
+        for (int i = 0; i < c.choices; ++i) {
+            tap(c.right);
+            rightwards.push_back(c.value(*manager_));
+        }
+        for (int i = 0; i < c.choices; ++i) {
+            tap(c.left);
+            leftwards.push_back(c.value(*manager_));
+        }
+        std::vector<int> wantRight, wantLeft;
+        for (int i = 1; i <= c.choices; ++i) {
+            wantRight.push_back((start + i) % c.choices);
+            wantLeft.push_back((start - i + 2 * c.choices) % c.choices);
+        }
+        EXPECT_EQ(rightwards, wantRight);
+        EXPECT_EQ(leftwards, wantLeft);
         EXPECT_EQ(GameStates::currentState, GAME_STATE::SETTINGS);
     }
 }
 
-TEST_F(SettingsScreen, CameraArrowsSetTheBackViewAndTheJoystickStepsIntoTheArrowRange) {
+TEST_F(SettingsScreen, TheControlsReachTheJoystickAndItsCellShows) {
+    open(GAME_STATE::SETTINGS);
+    manager_->controlCount = 1; // tap
+    tap(kControlsRight);
+    EXPECT_EQ(manager_->controlCount, 2);
+    frames();
+    EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_CONTROLS_SPRITE, 564, 177), 2);
+    tap(kControlsRight);
+    EXPECT_EQ(manager_->controlCount, 0);
+    tap(kControlsLeft);
+    EXPECT_EQ(manager_->controlCount, 2);
+    // A damaged value steps from the nearer end of the choices.
+    manager_->controlCount = 7;
+    tap(kControlsLeft);
+    EXPECT_EQ(manager_->controlCount, 1);
+    manager_->controlCount = -4;
+    tap(kControlsRight);
+    EXPECT_EQ(manager_->controlCount, 1);
+}
+
+TEST_F(SettingsScreen, CameraArrowsSetTheBackView) {
     open(GAME_STATE::SETTINGS);
     manager_->cameraCount = 0;
     manager_->isBackview = false;
@@ -131,13 +163,6 @@ TEST_F(SettingsScreen, CameraArrowsSetTheBackViewAndTheJoystickStepsIntoTheArrow
     tap(kCameraLeft);
     EXPECT_EQ(manager_->cameraCount, 0);
     EXPECT_FALSE(manager_->isBackview);
-    // The joystick value the arrows cannot reach steps back into their range.
-    manager_->controlCount = 2;
-    tap(kControlsLeft);
-    EXPECT_EQ(manager_->controlCount, 1);
-    manager_->controlCount = 2;
-    tap(kControlsRight);
-    EXPECT_EQ(manager_->controlCount, 0);
 }
 
 TEST_F(SettingsScreen, CloseStoresTheChoicesSetsTheControlFlagsAndGoesToTheMainMenu) {
