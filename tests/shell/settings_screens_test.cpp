@@ -261,7 +261,7 @@ class DamagedStoredSettings : public ScreensTest {
 };
 
 TEST_F(DamagedStoredSettings, ReadAsTheNearestValueAndAreRepairedOnClose) {
-    EXPECT_EQ(manager_->controlCount, 1);
+    EXPECT_EQ(manager_->controlCount, 2); // the joystick, the last of the three
     EXPECT_EQ(manager_->cameraCount, 0);
     EXPECT_FALSE(manager_->isBackview);
     EXPECT_TRUE(manager_->soundCount);
@@ -269,11 +269,11 @@ TEST_F(DamagedStoredSettings, ReadAsTheNearestValueAndAreRepairedOnClose) {
 
     open(GAME_STATE::SETTINGS);
     EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_CAMERA_SPRITE, 225, 162), 0);
-    EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_CONTROLS_SPRITE, 564, 177), 1);
+    EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_CONTROLS_SPRITE, 564, 177), 2);
     EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_SOUND_SPRITE, 278, 44), 1);
     EXPECT_EQ(shownCell(IMAGE_TYPE::TEX_SOUND_SPRITE, 628, 44), 0);
     tap(kClose);
-    EXPECT_EQ(prefs().getInt("controlCount"), 1);
+    EXPECT_EQ(prefs().getInt("controlCount"), 2);
     EXPECT_EQ(prefs().getInt("cameraCount"), 1);
     EXPECT_EQ(prefs().getInt("soundON"), 1);
     EXPECT_EQ(prefs().getInt("commentaryON"), 0);
