@@ -1,6 +1,8 @@
 #include "app/ingame_scene.h"
 
 #include "batting/batsman_script.h"
+#include "batting/joystick_control.h"
+#include "batting/tap_control.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
@@ -134,6 +136,11 @@ void addActorScripts(World& world) {
     if (GameObject* bowler = world.find("Bowler")) bowler->addComponent<BowlerScript>();
     if (GameObject* umpire = world.find("Umpire")) umpire->addComponent<Umpire>();
     addDeliverySetUp(world); // the pitching cursor, pace meter and spin arrow
+    if (GameObject* controls = world.find("Controllers_MJ"))
+        controls->addComponent<JoystickControl>(); // the batting joystick
+    // The tap recogniser; the cursor is confirmed by the set-up's own zones, so nothing
+    // runs it during play.
+    world.createObject("TapControl").addComponent<TapControl>();
     if (GameObject* keeper = world.find("WicketKeeper")) keeper->addComponent<WicketKeeper>();
     if (GameObject* ball = world.find("Ball")) ball->addComponent<BallScript>();
     world.createObject("Store").addComponent<Store>();

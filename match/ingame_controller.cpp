@@ -3,6 +3,7 @@
 #include "match/ingame_controller.h"
 
 #include "batting/batsman_script.h"
+#include "batting/joystick_control.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
 #include "fielding/wicket_keeper.h"
@@ -18,6 +19,7 @@
 #include "presentation/camera_manager.h"
 #include "presentation/effects.h"
 #include "presentation/my_sound.h"
+#include "presentation/timing_flash.h"
 #include "shell/game_manager.h"
 
 #include <algorithm>
@@ -363,6 +365,8 @@ void InGamecontroller::UpdateState() {
         DisplayHUD();
         if (GameManager* m = manager()) m->GetBatIcon();
         if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->BatsManOnGUI();
+        // Drawn after the batsman's controls, which decide whether it shows.
+        if (JoystickControl* control = JoystickControl::SharedInstance()) control->JoystickGUI();
     }
     GameManager* m = manager();
     if (Banners* banners = Banners::SharedInstance();
@@ -370,6 +374,7 @@ void InGamecontroller::UpdateState() {
         banners->BannersGUI();
     if (Effects* effects = Effects::SharedInstance(); effects && effects->showEffect)
         effects->EffectsGUI();
+    if (TimingFlash* timing = TimingFlash::SharedInstance()) timing->TimingFlashGUI();
     // The achievement plate's AchievementsGUI() draws here once the achievements exist.
 }
 

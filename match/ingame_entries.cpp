@@ -2,6 +2,7 @@
 // it does on every GUI pass while the state lasts. The bowler's run-up, the ball, the
 // keeper, the umpire and the overlays move it on from the outside.
 #include "batting/batsman_script.h"
+#include "batting/joystick_control.h"
 #include "bowling/ball_cursor.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
@@ -166,7 +167,11 @@ void InGamecontroller::enterShowPitch() {
 
     if (BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance()) setUp->initCursorPos();
     CalculateRequiredRunRate();
-    // Outside hit and score the batting joystick is recentred here once it exists.
+    // Every delivery starts with the batting joystick centred and let go (hit and score
+    // bats with the buttons only).
+    if (!funMode(m))
+        if (JoystickControl* control = JoystickControl::SharedInstance())
+            control->joystick.ResetJoystickPosition();
     if (BallScript* ball = BallScript::SharedInstance())
         if (BowlerScript* b = bowler(); b && !b->releaseBall && ball->useTranslate == -1)
             ball->resetBallVariables();
@@ -340,9 +345,14 @@ void InGamecontroller::enterMatchEnd() {
 
 void InGamecontroller::showPitch() {
     GameManager* m = manager();
-    // In joystick mode the batting joystick shows here once the batting controls exist.
-    if (m && m->isJoyStickMode)
+    // In joystick mode the batting joystick comes up with the pitch view; the batsman's
+    // controls hide it again when it is not wanted.
+    if (m && m->isJoyStickMode) {
+        if (JoystickControl* control = JoystickControl::SharedInstance();
+            control && isPlayerBatting && !funMode(m))
+            control->joystick.setJoyStick_ON();
         if (Effects* effects = Effects::SharedInstance()) effects->DisplayEffect(EFFECTS::NONE);
+    }
     if (mainCameraAnimating()) return;
 
     ++waittoTap;

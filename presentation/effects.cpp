@@ -14,6 +14,7 @@
 #include "presentation/banners.h"
 #include "presentation/camera_manager.h"
 #include "presentation/cheer_girls.h"
+#include "presentation/timing_flash.h"
 #include "presentation/tutorial.h"
 
 #include <array>
@@ -257,4 +258,5 @@ void addMatchOverlays(engine::World& world) {
     overlays.addComponent<Tutorial>();
     overlays.addComponent<EffectHandler>();
     overlays.addComponent<CheerGirls>();
+    overlays.addComponent<TimingFlash>(); // the stroke's timing over the striker
 }

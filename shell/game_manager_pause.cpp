@@ -1,4 +1,5 @@
 // The pause menu and its return-to-main-menu confirmation.
+#include "batting/tap_control.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
@@ -16,9 +17,11 @@ engine::Rect faceOf(const engine::Rect& button) {
     return {button.x, button.y, button.width, button.height - 8};
 }
 
-// The tap controller's routines stop and its pending tap is dropped here once the tap
-// controller exists, so a tap that opened a screen never confirms a bowling cursor later.
-void stopTapControl() {}
+// The tap controller's routines stop and its pending tap is dropped, so a tap that
+// opened a screen never confirms a bowling cursor later.
+void stopTapControl() {
+    if (TapControl* tap = TapControl::SharedInstance()) tap->stopTap();
+}
 
 const engine::Rect kScoreboard{230, 255, 261, 83};
 const engine::Rect kLeaderboard{230, 375, 261, 83};

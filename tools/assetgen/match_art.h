@@ -46,5 +46,7 @@ void addHitAndScoreAssets(Registry& registry);
 void addDeliveryAssets(Registry& registry);
 // The effect badges, the duck sheet, the help marker, the banner boards, the rig textures.
 void addEffectAssets(Registry& registry);
+// The batting joystick's base and knob.
+void addJoystickAssets(Registry& registry);
 
 } // namespace assetgen
