@@ -234,7 +234,78 @@ void drawCard(Canvas& c, const Box& box, const Card& card) {
                      TextAlign::Left);
 }
 
-Canvas drawHelpPage(const std::string& title, const std::array<Card, 4>& cards) {
+// A key on the keyboard: a cream cap on a darker skirt, its legend in ink (a word, or
+// an arrow pointing at `arrow` radians when the word is empty).
+void drawKeyCap(Canvas& c, const Box& key, const std::string& legend, float arrow = 0.0f) {
+    const float r = key.height() * 0.22f;
+    c.draw(shape::roundedRect(key.grown(2), r + 2), mp::ink);
+    c.draw(shape::roundedRect(key, r),
+           paint::vertical(key.y0, key.y1, rgb(0xCDBF98), rgb(0x9C8E68)));
+    const Box top{key.x0 + 2, key.y0 + 1, key.x1 - 2, key.y1 - 5};
+    c.draw(shape::roundedRect(top, r * 0.8f),
+           paint::vertical(top.y0, top.y1, palette::white, mp::cream));
+    if (legend.empty()) {
+        const glm::vec2 mid = top.center();
+        const float h = top.height() * 0.3f;
+        const glm::vec2 out{std::cos(arrow), std::sin(arrow)}, side{-out.y, out.x};
+        c.draw(shape::polygon({mid + out * h, mid - out * h * 0.7f + side * h * 0.9f,
+                               mid - out * h * 0.7f - side * h * 0.9f}),
+               mp::ink);
+        return;
+    }
+    CaptionStyle ink = menuBodyCaption();
+    ink.top = ink.bottom = mp::pitchDeep;
+    ink.outlineWidth = 0.0f;
+    ink.shadow = withAlpha(mp::ink, 0.0f);
+    ink.maxSize = 15;
+    drawCaption(c, top.grown(-3), legend, ink);
+}
+
+// The keys that play a stroke on a desktop, in one row: the keys, each with what it does.
+void drawKeyboardBand(Canvas& c, const Box& box) {
+    Shape body = shape::roundedRect(box, 14);
+    c.draw(shape::offset(body, 1.5f), withAlpha(mp::ink, 0.9f));
+    c.draw(body, paint::vertical(box.y0, box.y1, withAlpha(mp::pitchDeep, 0.92f),
+                                 withAlpha(rgb(0x041A10), 0.92f)));
+    c.draw(shape::innerBorder(body, 2),
+           paint::vertical(box.y0, box.y1, withAlpha(mp::goldLight, 0.75f),
+                           withAlpha(mp::goldDeep, 0.5f)));
+
+    CaptionStyle heading = menuTitleCaption();
+    heading.outerStrokeWidth = 0.0f;
+    heading.maxSize = 20;
+    CaptionStyle label = menuBodyCaption();
+    label.maxSize = 16;
+    const float keyH = 30, y0 = box.center().y - keyH * 0.5f;
+    float x = box.x0 + 12;
+    drawCaptionLines(c, {x, box.y0 + 6, x + 104, box.y1 - 6}, {"KEYBOARD"}, heading,
+                     TextAlign::Left);
+    x += 112;
+
+    auto keyAt = [&](float width, const std::string& legend, float arrow = 0.0f) {
+        drawKeyCap(c, {x, y0, x + width, y0 + keyH}, legend, arrow);
+        x += width + 4;
+    };
+    auto labelAt = [&](float width, const std::string& text) {
+        drawCaptionLines(c, {x + 2, y0 - 2, x + width, y0 + keyH + 2}, {text}, label,
+                         TextAlign::Left);
+        x += width + 10;
+    };
+    constexpr float kPi = 3.14159265f;
+    keyAt(30, "", kPi);         // left
+    keyAt(30, "", 0.0f);        // right
+    keyAt(30, "", -kPi * 0.5f); // up
+    keyAt(30, "", kPi * 0.5f);  // down
+    labelAt(44, "aim");
+    keyAt(62, "SPACE");
+    labelAt(132, "hit, run, stop");
+    keyAt(30, "L");
+    labelAt(40, "loft");
+    keyAt(40, "ESC");
+    labelAt(46, "back");
+}
+
+Canvas drawHelpPage(const std::string& title, const std::array<Card, 4>& cards, bool keyboardBand) {
     Canvas c(kWidth, kHeight);
     MenuPanelLook look;
     look.fillAlpha = 0.86f;
@@ -247,8 +318,13 @@ Canvas drawHelpPage(const std::string& title, const std::array<Card, 4>& cards) 
     drawCaption(c, {444, 22, 740, 70}, title, titleStyle);
     drawGoldRule(c, {444, 74, 740, 79}, false);
 
-    const Box grid{20, 88, float(kWidth) - 20, float(kHeight) - 24};
+    Box grid{20, 88, float(kWidth) - 20, float(kHeight) - 24};
     const float gap = 12;
+    if (keyboardBand) {
+        constexpr float kBandHeight = 52;
+        drawKeyboardBand(c, {grid.x0, grid.y1 - kBandHeight, grid.x1, grid.y1});
+        grid.y1 -= kBandHeight + gap;
+    }
     const float w = (grid.width() - gap) * 0.5f, h = (grid.height() - gap) * 0.5f;
     for (int i = 0; i < 4; ++i) {
         float x = grid.x0 + float(i % 2) * (w + gap), y = grid.y0 + float(i / 2) * (h + gap);
@@ -257,20 +333,20 @@ Canvas drawHelpPage(const std::string& title, const std::array<Card, 4>& cards) 
     return c;
 }
 
+// Two lines a card, to leave room for the keyboard's row under them.
 std::array<Card, 4> battingCards() {
     return {{
         {"SWIPE TO SWING",
-         {"The way you swipe picks", "the stroke: up the screen", "drives, across plays square."},
+         {"Your swipe picks the stroke:", "up drives, across plays square."},
          diagramSwipe},
         {"TIME IT",
-         {"Swipe as the ball reaches", "the bat. Too early or too", "late and you edge or miss."},
+         {"Play as the ball reaches the", "bat: early or late, you edge."},
          diagramTiming},
         {"TAP OR JOYSTICK",
-         {"Switch controls in Settings:", "tap a shot button, or push",
-          "the stick and press to hit."},
+         {"Choose in Settings: tap a shot", "button, or push the joystick."},
          diagramControls},
         {"RUNNING",
-         {"Tap RUN to set off and", "again for one more; CANCEL", "sends your batsman back."},
+         {"Tap RUN to set off, again for", "one more; STOP sends him back."},
          diagramRunning},
     }};
 }
@@ -306,12 +382,13 @@ std::string describeCards(const std::array<Card, 4>& cards) {
 } // namespace
 
 void addHelpPageAssets(Registry& registry) {
-    registry.addImage("TEXTURES/RZ_TEX_HELP_BATTING_DETAILS", "menu_help_page@1",
-                      Params()("title", "HOW TO BAT").str() + describeCards(battingCards()),
-                      [] { return drawHelpPage("HOW TO BAT", battingCards()); });
+    registry.addImage("TEXTURES/RZ_TEX_HELP_BATTING_DETAILS", "menu_help_page@2",
+                      Params()("title", "HOW TO BAT")("keyboard", true).str() +
+                          describeCards(battingCards()),
+                      [] { return drawHelpPage("HOW TO BAT", battingCards(), true); });
     registry.addImage("TEXTURES/RZ_TEX_HELP_BOWLING_DETAILS", "menu_help_page@1",
                       Params()("title", "HOW TO BOWL").str() + describeCards(bowlingCards()),
-                      [] { return drawHelpPage("HOW TO BOWL", bowlingCards()); });
+                      [] { return drawHelpPage("HOW TO BOWL", bowlingCards(), false); });
 }
 
 } // namespace assetgen
