@@ -39,6 +39,7 @@ void JoystickControl::onDestroy() {
 }
 
 void JoystickControl::update() {
+    engine().stateLog.publishForScene("joystick", joystick.visible() ? 1 : 0);
     if (GameStates::currentState != GAME_STATE::INGAME) {
         if (joystick.fingerId() >= 0) joystick.ResetJoystickPosition();
         return;
