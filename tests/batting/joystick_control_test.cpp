@@ -122,10 +122,28 @@ TEST_F(JoystickInMatch, TheMatchsGuiPassDrawsItWhileShown) {
     GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
     match().setCurrentInGameStateTo(S::BOWLER_SELECT_SCREEN);
     match().isDisplayHud = true;
+    manager().isJoyStickMode = true;
+    match().isPlayerBatting = true;
+    match().showLaftButton = true;
+    match().waitforsometime = 100; // the HUD offers the stroke button by now
     stick().setJoyStick_ON();
     frames();
     EXPECT_TRUE(drawn(base));
     EXPECT_TRUE(drawn(knob));
+    // It sits clear of every other control and panel the match draws (full-screen
+    // pictures aside).
+    int others = 0;
+    for (const auto& d : engine_->gui().lastRepaint()) {
+        if (d.kind != engine::GuiDrawCommand::Kind::Texture || d.texture == base.get() ||
+            d.texture == knob.get() || d.screenRect.width >= 480.0f)
+            continue;
+        ++others;
+        const engine::Rect seen = d.screenRect.intersect(d.clip); // a strip cut by its group
+        EXPECT_FALSE(seen.overlaps(JoystickControl::kBaseRect))
+            << (d.texture ? d.texture->name() : "") << " at " << d.screenRect.x << ", "
+            << d.screenRect.y;
+    }
+    EXPECT_GT(others, 5) << "the HUD was not drawn";
     stick().setJoyStick_OFF();
     frames();
     EXPECT_FALSE(drawn(base));
