@@ -1,6 +1,7 @@
 #include "app/ingame_scene.h"
 
 #include "batting/batsman_script.h"
+#include "batting/batsman_slow_animation.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
@@ -12,6 +13,7 @@
 #include "content/ingame/match_props.h"
 #include "content/stadium/stadium.h"
 #include "economy/store.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
 #include "match/umpire.h"
@@ -135,6 +137,11 @@ void addActorScripts(World& world) {
     if (GameObject* umpire = world.find("Umpire")) umpire->addComponent<Umpire>();
     addDeliverySetUp(world); // the pitching cursor, pace meter and spin arrow
     if (GameObject* keeper = world.find("WicketKeeper")) keeper->addComponent<WicketKeeper>();
+    if (GameObject* runner = world.find("Runner")) runner->addComponent<Runner>();
+    // The replay figure stays hidden until a lofted stroke calls it up.
+    for (const auto& object : world.objects())
+        if (object->name == "Batsman_SlowMotion" && !object->getComponent<Batsman_Slow_Animation>())
+            object->addComponent<Batsman_Slow_Animation>();
     if (GameObject* ball = world.find("Ball")) ball->addComponent<BallScript>();
     world.createObject("Store").addComponent<Store>();
     addMatchOverlays(world);

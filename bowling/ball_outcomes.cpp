@@ -2,6 +2,7 @@
 // computer's run decision and the bowler-fielder timers, fours and sixes at the rope,
 // the hit-and-score runs and end of ball, and the stroke's power and launch.
 #include "batting/batsman_script.h"
+#include "batting/batsman_slow_animation.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "fielding/wicket_keeper.h"
@@ -33,6 +34,8 @@ constexpr float kSixEffectDelay = 0.2f;
 constexpr float kFourCheckDelay = 0.4f;
 constexpr float kSixCheckDelay = 0.1f;
 constexpr float kCheckPeriod = 0.1f;
+// One lofted stroke in five is replayed (a draw of 0-99 below this).
+constexpr int kSlowMotionBelow = 20;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
 // A loose ball nobody chases goes back to the keeper once it is this slow (units/s), or
@@ -332,7 +335,14 @@ void BallScript::OnBatHit(const glm::vec3& shotDirection, const glm::vec3& batPo
                      engine::ForceMode::Acceleration);
     }
     setRendererON();
-    // The lofted stroke's slow-motion replay chance (one in five, time scale 0 while it
-    // plays) is taken here once the replay exists: without it the match would stay frozen.
     publishPhase("bat");
+    // A lofted stroke may be replayed: game time stops (before the replay starts, which
+    // then holds it) and the replay plays in real time; the ball leaves when it is over.
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (isFunMode() || !match || !match->isLaftShot) return;
+    if (engine().random.range(0, 100) >= kSlowMotionBelow) return;
+    Batsman_Slow_Animation* replay = Batsman_Slow_Animation::batsManSlow();
+    if (!replay || Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
+    if (GameManager* m = GameManager::SharedInstance()) m->setTimeScale(0.0f);
+    replay->play();
 }

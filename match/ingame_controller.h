@@ -337,6 +337,7 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     void ballFacedTakenBack() override;
     void extraCalled(RunKind kind) override;
     void runsScored(int runs, RunKind kind) override;
+    void runCompleted(int runsThisBall, RunKind kind) override;
     void boundaryScored(int runs, int alreadyRun, RunKind kind) override;
     void ringRunsScored(int runs) override;
     void strikerOut() override;
