@@ -217,6 +217,9 @@ void BatsmanScript::onCreaseTrigger(const std::string& tag, const glm::vec3& whe
     } else if (tag == "CreaseEnd") {
         isBatsmanAtCreaseEndLine = true;
         setCurrentStateTo(S::RUNNER_STAND);
+        // The computer's pair looks for another while the ball is still out there.
+        if (!playerBats() && !isBatsManOut && RunningRuns < 4)
+            if (BallScript* ball = BallScript::SharedInstance()) ball->offerAnotherRun();
     }
 }
 

@@ -42,6 +42,11 @@ constexpr float kFunDeadBallSpeed = 20.0f;
 // this long after the bowler-fielder was sent for it: a fielder would have it by then.
 constexpr float kLooseBallRestSpeed = 1.0f;
 constexpr float kLooseBallLimit = 5.0f;
+// Another run is called only with the ball still rolling faster than this (units/s) and
+// this long left before a loose ball is sent back: the call's delay and a run at the
+// computer's pace, less the lob.
+constexpr float kAnotherRunSpeed = 3.0f;
+constexpr float kAnotherRunTime = 1.5f;
 
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -151,10 +156,15 @@ engine::Routine BallScript::activateBowlerAsFielderRoutine() {
 // takes this over once fielders exist.
 engine::Routine BallScript::returnLooseBallRoutine() {
     float loose = 0.0f;
+    looseFor_ = 0.0f;
     while (loose < kLooseBallLimit) {
         co_await engine::nextFrame();
-        if (!isActivateBowlerAsFielder) co_return; // the delivery was reset meanwhile
+        if (!isActivateBowlerAsFielder) { // the delivery was reset meanwhile
+            looseFor_ = -1.0f;
+            co_return;
+        }
         loose += engine().time.deltaTime;
+        looseFor_ = loose;
         const engine::Rigidbody* rb = body();
         if (rb && isBallGrounded && glm::length(rb->velocity()) <= kLooseBallRestSpeed) break;
     }
@@ -173,6 +183,16 @@ engine::Routine BallScript::returnLooseBallRoutine() {
     }
     isBallThrownAtWeeketKeeper = true;
     publishPhase("returned");
+}
+
+void BallScript::offerAnotherRun() {
+    if (isBallThrownAtWeeketKeeper || isBallAtWicketKeeper || isBallInFielderHand ||
+        isHitToBoundaryLine || ishitToStump || useTranslate != -1)
+        return;
+    const engine::Rigidbody* rb = body();
+    if (!rb || glm::length(rb->velocity()) < kAnotherRunSpeed) return;
+    if (looseFor_ >= 0.0f && kLooseBallLimit - looseFor_ < kAnotherRunTime) return;
+    AIRunDelay();
 }
 
 // ---- The rope.
