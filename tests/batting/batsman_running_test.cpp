@@ -115,8 +115,13 @@ TEST_F(BatsmanRunning, ARunCountsAtTheFarCreaseWhileTheBatsmenCrossOnTheirSides)
         frames(10);
         EXPECT_EQ(b.transform().position(), stopped) << "he runs on past the end";
 
-        // And back: the second run counts at his own end and the strike is as it was.
-        ASSERT_NO_FATAL_FAILURE(runOne());
+        // And back: out of his ground again as he leaves (the line he leaves by is no
+        // run), the second run counts at his own end and the strike is as it was.
+        b.setCurrentStateTo(S::RUN);
+        ASSERT_TRUE(until([&] { return b.transform().position().z > 0.0f; }));
+        EXPECT_FALSE(b.insideCrease);
+        EXPECT_EQ(b.RunningRuns, 1);
+        ASSERT_TRUE(until([&] { return b.currentState == S::RUNNER_STAND; }));
         EXPECT_EQ(b.currentRunIndex, c.strikerBack);
         EXPECT_EQ(runner().currentRunIndex, c.runnerBack);
         EXPECT_EQ(b.RunningRuns, 2);
@@ -211,24 +216,34 @@ TEST_F(BatsmanRunning, NoRunCountsOnceTheBallIsOverTheRopeOrTheStrikerIsOut) {
     }
 }
 
-TEST_F(BatsmanRunning, TheStrikeChangesAfterAnOddNumberOfRuns) {
+TEST_F(BatsmanRunning, TheStrikeChangesAfterAnOddNumberOfRunsAndWithTheOver) {
+    struct Case {
+        int runs;
+        bool lastBallOfOver;
+        bool swapped;
+    };
     ASSERT_NO_FATAL_FAILURE(openToPitchView());
-    for (int runs = 1; runs <= 3; ++runs) {
-        SCOPED_TRACE(std::to_string(runs) + " run(s)");
+    for (const Case c : {Case{1, false, true}, Case{2, false, false}, Case{3, false, true},
+                         Case{0, true, true}, Case{1, true, false}, Case{2, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.runs) + " run(s)" + (c.lastBallOfOver ? ", over" : ""));
         BatsmanScript& b = striker();
         Player_Details* facing = b.BatsmanObject;
         Player_Details* other = b.RunnerObject;
-        for (int i = 0; i < runs; ++i)
+        for (int i = 0; i < c.runs; ++i)
             ASSERT_NO_FATAL_FAILURE(runOne());
+        match().BallsTypeList.assign(c.lastBallOfOver ? 6 : 1, BALL_TYPE::GOOD_BALL);
         match().setCurrentInGameStateTo(INGAME_STATES::BOWLER_RETURN_BACK);
-        ASSERT_EQ(ingameState(), INGAME_STATES::SHOW_PITCH);
-        EXPECT_EQ(striker().BatsmanObject, runs % 2 ? other : facing);
-        EXPECT_EQ(striker().RunnerObject, runs % 2 ? facing : other);
+        EXPECT_EQ(striker().BatsmanObject, c.swapped ? other : facing);
+        EXPECT_EQ(striker().RunnerObject, c.swapped ? facing : other);
         EXPECT_EQ(striker().currentState, S::IDLE_STAND);
         EXPECT_TRUE(striker().insideCrease);
         EXPECT_FALSE(line("CreaseLineAtWK")->activeSelf());
         EXPECT_FALSE(line("CreaseLineAtUmpire")->activeSelf());
         striker().RunningRuns = 0;
+        // Back to the pitch view for the next case (the over's end opens the bowler choice).
+        GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+        match().BallsTypeList.clear();
+        match().setCurrentInGameStateTo(INGAME_STATES::BOWLER_RETURN_BACK);
     }
 }
 
