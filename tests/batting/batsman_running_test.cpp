@@ -88,8 +88,11 @@ TEST_F(BatsmanRunning, ARunCountsAtTheFarCreaseWhileTheBatsmenCrossOnTheirSides)
         const int runsBefore = match().CurrentMatchRuns;
         const int strikersBefore = b.BatsmanObject->BatsmanRuns;
         EXPECT_EQ(runner().currentRunIndex, c.fromLeft ? 3 : 2);
+        // At his end: a stumping now puts out the striker, not his partner.
+        EXPECT_TRUE(b.isBatsmanAtKeeperEnd);
 
         b.setCurrentStateTo(S::RUN);
+        EXPECT_FALSE(b.isBatsmanAtKeeperEnd) << "a run out now is at the other end";
         EXPECT_EQ(b.currentRunIndex, c.strikerOut);
         EXPECT_EQ(runner().currentRunIndex, c.runnerThere);
         EXPECT_FALSE(b.insideCrease);
@@ -128,6 +131,7 @@ TEST_F(BatsmanRunning, ARunCountsAtTheFarCreaseWhileTheBatsmenCrossOnTheirSides)
         EXPECT_EQ(match().CurrentMatchRuns, runsBefore + 2);
         EXPECT_FALSE(b.isStrikeChanged);
         EXPECT_GT(b.transform().position().z, 25.0f);
+        EXPECT_TRUE(b.isBatsmanAtKeeperEnd);
         EXPECT_EQ(match().RunsSequenceList.back(), 2);
         b.RunningRuns = 0;
     }
