@@ -4,8 +4,8 @@
 // rig is active. It keeps the pair at the crease (the striker's and the non-striker's
 // records), takes his stance, waits at the crease, and plays the walk off after a
 // wicket and the next batsman's walk in. Its state handler runs every physics step
-// while the match screen is up. The strokes, running and the crease triggers come with
-// the batting controls.
+// while the match screen is up. Running between the wickets and the crease volumes are in
+// batsman_running.cpp; the strokes come with the batting controls.
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"

@@ -410,6 +410,7 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     struct DeliverySnapshot {
         bool taken = false;
         int CurrentMatchRuns = 0, TotalGameExtras = 0, MatchPartnerShip = 0;
+        int Byes = 0, LegByes = 0;
         int NoOfBallsThrown = 0;
         bool isFreeHit = false, isResetFreeHitFlag = false;
         std::vector<BALL_TYPE> BallsTypeList;

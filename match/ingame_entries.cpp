@@ -42,7 +42,8 @@ constexpr int kPitchViewIgnoredPasses = 5;
 // The computer bowls from the left four times in five (a draw of 0-99 below this).
 constexpr int kLeftSideBowlerBelow = 81;
 constexpr float kNextBatsmanDelay = 5.0f; // the out batsman's walk off
-// The computer's running is applied only while few runs have been taken.
+// The run control shows while at most this many have been run on the ball: a fifth is
+// never started.
 constexpr int kMostRunsForRunControl = 3;
 
 const engine::Rect kPlayArea{0, 250, 960, 560};
