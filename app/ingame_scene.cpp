@@ -1,6 +1,7 @@
 #include "app/ingame_scene.h"
 
 #include "batting/batsman_script.h"
+#include "batting/batsman_slow_animation.h"
 #include "batting/joystick_control.h"
 #include "batting/tap_control.h"
 #include "bowling/ball_indicator_script.h"
@@ -14,6 +15,7 @@
 #include "content/ingame/match_props.h"
 #include "content/stadium/stadium.h"
 #include "economy/store.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
 #include "match/umpire.h"
@@ -142,6 +144,11 @@ void addActorScripts(World& world) {
     // runs it during play.
     world.createObject("TapControl").addComponent<TapControl>();
     if (GameObject* keeper = world.find("WicketKeeper")) keeper->addComponent<WicketKeeper>();
+    if (GameObject* runner = world.find("Runner")) runner->addComponent<Runner>();
+    // The replay figure stays hidden until a lofted stroke calls it up.
+    for (const auto& object : world.objects())
+        if (object->name == "Batsman_SlowMotion" && !object->getComponent<Batsman_Slow_Animation>())
+            object->addComponent<Batsman_Slow_Animation>();
     if (GameObject* ball = world.find("Ball")) ball->addComponent<BallScript>();
     world.createObject("Store").addComponent<Store>();
     addMatchOverlays(world);

@@ -2,6 +2,7 @@
 
 #include "bowling/ball_script.h"
 #include "content/ingame/ingame_values.h"
+#include "fielding/runner.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_mode.h"
@@ -134,6 +135,7 @@ void BatsmanScript::awake() {
 
 void BatsmanScript::start() {
     JoystickControlObj = world().find("Controllers_MJ");
+    findCreaseLines();
 }
 
 // The match shows one of the two rigs; whichever comes on is the striker from now on.
@@ -151,7 +153,7 @@ void BatsmanScript::fixedUpdate() {
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     CurrentState handler = _currentState;
     handler();
-    // The runner's own step runs here, after the striker's, once the runner exists.
+    if (Runner* runner = Runner::SharedInstance()) runner->RunnerUpdate();
 }
 
 void BatsmanScript::StartBatsMan() {
@@ -164,6 +166,7 @@ void BatsmanScript::StartBatsMan() {
         if (!animation_Child) animation_Child = &gameObject().addComponent<engine::Animation>();
     }
     if (!animation_Parent) animation_Parent = animation_Child;
+    resetRunning();
     if (Banners* banners = Banners::SharedInstance()) banners->DisplayBanner(BANNERS::NONE);
 
     const InGamecontroller* match = InGamecontroller::SharedInstance();
@@ -201,10 +204,12 @@ void BatsmanScript::disableShotCollidersOnIdle() {
 }
 
 void BatsmanScript::bindHandler(void (BatsmanScript::*handler)()) {
+    boundHandler_ = handler;
     _currentState = [this, handler] { (this->*handler)(); };
 }
 
 void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
+    if (refusesState(state)) return;
     isShotButtonVisible = false;
     queuesReverseShot = false;
     setShotSpeed = false;
@@ -222,7 +227,8 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
         animationShotSpeed = idleAnimationSpeed;
         isBatsmanAtCreaseEndLine = true;
         insideCrease = true;
-        // The runner stands at his end here (RUNNER_STAND) once the runner exists.
+        if (Runner* runner = Runner::SharedInstance())
+            runner->setCurrentStateTo(BATSMAN_STATES::RUNNER_STAND);
         isShotButtonVisible = true;
         isAdjustPosition = false;
         disableShotCollidersOnIdle();
@@ -240,7 +246,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
         bindHandler(&BatsmanScript::dissapointMent);
         animationShotSpeed = 1.0f;
         if (BatsmanObject) setBatsManType(BatsmanObject->batsManType);
-        // The runner restarts here (StartRunner) once the runner exists.
+        if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
         break;
     case BATSMAN_STATES::EXIT_GROUND:
         bindHandler(&BatsmanScript::ExitGround);
@@ -251,7 +257,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
             transform().setPosition(match->ExitPosition->transform().position());
             transform().setRotation(match->ExitPosition->transform().rotation());
         }
-        // The runner restarts here (StartRunner) once the runner exists.
+        if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
         if (GameManager* manager = GameManager::SharedInstance()) manager->selectBatsman = true;
         break;
     case BATSMAN_STATES::BATSMAN_ENTER_GROUND_TYPE_1:
@@ -267,14 +273,22 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
         transform().setLocalScale({1, 1, 1});
         // The on-screen joystick is hidden here once the batting controls exist.
         break;
+    case BATSMAN_STATES::RUN:
+        enterRun();
+        break;
     case BATSMAN_STATES::CANCEL_RUN:
-        // A run can be called off only while running, which comes with the running
-        // between the creases; until then the call changes nothing and plays no clip.
-        return;
+        enterCancelRun();
+        break;
+    case BATSMAN_STATES::CREASE_BAT:
+        enterCreaseBat();
+        break;
+    case BATSMAN_STATES::RUNNER_STAND:
+        enterRunnerStand();
+        break;
     default:
         if (keepsHandler(state)) break;
-        // The strokes, the leave, running and the crease states bring their handlers
-        // with the batting controls; until then the batsman only plays their clips.
+        // The strokes and the leave bring their handlers with the batting controls; until
+        // then the batsman only plays their clips.
         _currentState = {};
         animationShotSpeed = 1.0f;
         break;
@@ -329,6 +343,7 @@ void BatsmanScript::idle() {
     }
     if (currentState == BATSMAN_STATES::IDLE_TAP) {
         if (match) match->AIRunDecision = false;
+        if (RunningRuns != 0) engine().stateLog.publishForScene("runningRuns", 0);
         RunningRuns = 0;
     }
     if (currentState == BATSMAN_STATES::IDLE_STAND_TO_TAP && stateClipFinished())

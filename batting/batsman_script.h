@@ -4,15 +4,18 @@
 // rig is active. It keeps the pair at the crease (the striker's and the non-striker's
 // records), takes his stance, waits at the crease, and plays the walk off after a
 // wicket and the next batsman's walk in. Its state handler runs every physics step
-// while the match screen is up. The strokes, running and the crease triggers come with
-// the batting controls.
+// while the match screen is up. Running between the wickets and the crease volumes are in
+// batsman_running.cpp; the strokes come with the batting controls.
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"
 #include "shell/player_details.h"
 
+#include <glm/glm.hpp>
+
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Animation;
@@ -134,6 +137,22 @@ class BatsmanScript : public engine::Component {
     bool isBatsmanAtCreaseEndLine = false;
     bool isLastBallRunComplete = false; // a run was completed on the last delivery
     bool runCancel = false;
+    // The popping creases' marks, "CreaseLineAtWK" and "CreaseLineAtUmpire": lit only at
+    // the end being run to.
+    engine::GameObject* CreaseLineAtWK = nullptr;
+    engine::GameObject* CreaseLineAtUmpire = nullptr;
+
+    // ---- Running between the wickets (batsman_running.cpp).
+    // A run is complete: one more on this delivery, reported to the match.
+    void RunComplete();
+    // The striker's body has entered a crease volume (tagged "CreasePoint",
+    // "CreaseLine_WK", "CreaseLine_Umpire" or "CreaseEnd") standing at `where`. Only the
+    // volumes of the end he is running to count.
+    void onCreaseTrigger(const std::string& tag, const glm::vec3& where);
+    // He is on his way between the creases, out of his ground.
+    bool isRunning() const;
+    // The batsmen's running speed (the runner holds it).
+    float runMoveSpeed() const;
 
     // Stance and state for the next delivery: the walk-in while the match is bringing
     // the batsmen on, else the stance (the tapping stance in the hit-and-score mode).
@@ -165,6 +184,12 @@ class BatsmanScript : public engine::Component {
     void EnterGround();
     // The dismissed batsman's reaction; at its end he walks off.
     void dissapointMent();
+    // Running: forward at the running speed; the call-off turns him on the next step;
+    // the bat stretched over the line as he runs on; standing at the end of his run.
+    void run();
+    void cancelRun();
+    void creaseBatAction();
+    void runnerStand() {}
 
     void awake() override;
     void start() override;
@@ -173,6 +198,22 @@ class BatsmanScript : public engine::Component {
     void fixedUpdate() override;
 
   private:
+    // A run called for while he is already running, or a fifth, and a call-off inside
+    // his ground, change nothing.
+    bool refusesState(BATSMAN_STATES state) const;
+    void enterRun();
+    void enterCancelRun();
+    void enterCreaseBat();
+    void enterRunnerStand();
+    void showCreaseLines(bool keeperEnd, bool umpireEnd);
+    // The crease volumes are seen by the body below the rig; it tells this script.
+    void watchCreaseTriggers();
+    void findCreaseLines();
+    // Back in his ground with nothing run, called off or lit (every player reset).
+    void resetRunning();
+    bool handlerIs(void (BatsmanScript::*handler)()) const;
+    void (BatsmanScript::*boundHandler_)() = nullptr;
+
     void bindHandler(void (BatsmanScript::*handler)());
     void playStateClip();
     // The state's clip has played to its end (or there is none to wait for).

@@ -2,6 +2,7 @@
 // computer's run decision and the bowler-fielder timers, fours and sixes at the rope,
 // the hit-and-score runs and end of ball, and the stroke's power and launch.
 #include "batting/batsman_script.h"
+#include "batting/batsman_slow_animation.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "fielding/wicket_keeper.h"
@@ -33,12 +34,19 @@ constexpr float kSixEffectDelay = 0.2f;
 constexpr float kFourCheckDelay = 0.4f;
 constexpr float kSixCheckDelay = 0.1f;
 constexpr float kCheckPeriod = 0.1f;
+// One lofted stroke in five is replayed (a draw of 0-99 below this).
+constexpr int kSlowMotionBelow = 20;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
 // A loose ball nobody chases goes back to the keeper once it is this slow (units/s), or
 // this long after the bowler-fielder was sent for it: a fielder would have it by then.
 constexpr float kLooseBallRestSpeed = 1.0f;
 constexpr float kLooseBallLimit = 5.0f;
+// Another run is called only with the ball still rolling faster than this (units/s) and
+// this long left before a loose ball is sent back: the call's delay and a run at the
+// computer's pace, less the lob.
+constexpr float kAnotherRunSpeed = 3.0f;
+constexpr float kAnotherRunTime = 1.5f;
 
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -148,10 +156,15 @@ engine::Routine BallScript::activateBowlerAsFielderRoutine() {
 // takes this over once fielders exist.
 engine::Routine BallScript::returnLooseBallRoutine() {
     float loose = 0.0f;
+    looseFor_ = 0.0f;
     while (loose < kLooseBallLimit) {
         co_await engine::nextFrame();
-        if (!isActivateBowlerAsFielder) co_return; // the delivery was reset meanwhile
+        if (!isActivateBowlerAsFielder) { // the delivery was reset meanwhile
+            looseFor_ = -1.0f;
+            co_return;
+        }
         loose += engine().time.deltaTime;
+        looseFor_ = loose;
         const engine::Rigidbody* rb = body();
         if (rb && isBallGrounded && glm::length(rb->velocity()) <= kLooseBallRestSpeed) break;
     }
@@ -170,6 +183,16 @@ engine::Routine BallScript::returnLooseBallRoutine() {
     }
     isBallThrownAtWeeketKeeper = true;
     publishPhase("returned");
+}
+
+void BallScript::offerAnotherRun() {
+    if (isBallThrownAtWeeketKeeper || isBallAtWicketKeeper || isBallInFielderHand ||
+        isHitToBoundaryLine || ishitToStump || useTranslate != -1)
+        return;
+    const engine::Rigidbody* rb = body();
+    if (!rb || glm::length(rb->velocity()) < kAnotherRunSpeed) return;
+    if (looseFor_ >= 0.0f && kLooseBallLimit - looseFor_ < kAnotherRunTime) return;
+    AIRunDelay();
 }
 
 // ---- The rope.
@@ -332,7 +355,14 @@ void BallScript::OnBatHit(const glm::vec3& shotDirection, const glm::vec3& batPo
                      engine::ForceMode::Acceleration);
     }
     setRendererON();
-    // The lofted stroke's slow-motion replay chance (one in five, time scale 0 while it
-    // plays) is taken here once the replay exists: without it the match would stay frozen.
     publishPhase("bat");
+    // A lofted stroke may be replayed: game time stops (before the replay starts, which
+    // then holds it) and the replay plays in real time; the ball leaves when it is over.
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (isFunMode() || !match || !match->isLaftShot) return;
+    if (engine().random.range(0, 100) >= kSlowMotionBelow) return;
+    Batsman_Slow_Animation* replay = Batsman_Slow_Animation::batsManSlow();
+    if (!replay || Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
+    if (GameManager* m = GameManager::SharedInstance()) m->setTimeScale(0.0f);
+    replay->play();
 }

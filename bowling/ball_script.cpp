@@ -233,6 +233,7 @@ void BallScript::stopDeliveryTimers() {
     stopAllRoutines();
     cancelInvoke();
     aiRunRoutine_ = 0;
+    looseFor_ = -1.0f;
     isActivateBowlerAsFielder = false;
 }
 

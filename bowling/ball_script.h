@@ -133,6 +133,11 @@ class BallScript : public engine::Component {
     engine::Rigidbody* body() const;
 
     // ---- The stroke (the batsman's stroke collider calls these once strokes exist).
+    // The computer's batsmen are back in their ground: while the ball is still out in the
+    // field, rolling, and not about to be sent back, they get another call (after the
+    // same delay as the first).
+    void offerAnotherRun();
+
     // The stroke's power by mode: 80 in hit and score, else the difficulty's table.
     void setShortPercentFoFunMode();
     void setShortPercentForNormalMode();
@@ -184,4 +189,5 @@ class BallScript : public engine::Component {
     void publishPhase(const char* phase);
 
     std::uint64_t aiRunRoutine_ = 0; // the pending run-decision timer, 0 when none
+    float looseFor_ = -1.0f;         // seconds the loose-ball return has waited; -1 none
 };

@@ -3,6 +3,7 @@
 #include "batting/batsman_script.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
+#include "fielding/runner.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -221,7 +222,8 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
         _currentState = [this] { throwBall(); };
         animationSpeed = BallThrowAnimationSpeed;
         if (match) match->setCurrentInGameStateTo(INGAME_STATES::READY_TO_PLAY);
-        // The runner backs up (RUNNER_RUNUP) here once the runner exists.
+        if (Runner* runner = Runner::SharedInstance())
+            runner->setCurrentStateTo(BATSMAN_STATES::RUNNER_RUNUP);
         // The joystick scheme keeps the loft button through the stride.
         if (match && manager && manager->isJoyStickMode) match->showLaftButton = true;
         releaseBall = true;

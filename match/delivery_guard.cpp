@@ -55,6 +55,8 @@ void InGamecontroller::takeDeliverySnapshot() {
     s.taken = true;
     s.CurrentMatchRuns = CurrentMatchRuns;
     s.TotalGameExtras = TotalGameExtras;
+    s.Byes = Byes;
+    s.LegByes = LegByes;
     s.MatchPartnerShip = MatchPartnerShip;
     s.NoOfBallsThrown = NoOfBallsThrown;
     s.isFreeHit = isFreeHit;
@@ -128,6 +130,8 @@ void InGamecontroller::callDeadBall() {
     DeliverySnapshot& s = deliveryStart_;
     CurrentMatchRuns = s.CurrentMatchRuns;
     TotalGameExtras = s.TotalGameExtras;
+    Byes = s.Byes; // byes and leg byes run on the dead ball go with it
+    LegByes = s.LegByes;
     MatchPartnerShip = s.MatchPartnerShip;
     NoOfBallsThrown = s.NoOfBallsThrown;
     isFreeHit = s.isFreeHit;

@@ -6,6 +6,7 @@
 #include "batting/joystick_control.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "match/stored_match_limits.h"
@@ -390,7 +391,7 @@ void InGamecontroller::publishState() {
 // ---- The player reset.
 
 void InGamecontroller::resetPlayers() {
-    // The runner's StartRunner() runs here once the runner exists.
+    if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
     if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->StartBowler();
     // The fielders' shared fieldingActivated is cleared here once fielders exist.
     FielderIndexPrev = -1;

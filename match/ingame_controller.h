@@ -337,6 +337,7 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     void ballFacedTakenBack() override;
     void extraCalled(RunKind kind) override;
     void runsScored(int runs, RunKind kind) override;
+    void runCompleted(int runsThisBall, RunKind kind) override;
     void boundaryScored(int runs, int alreadyRun, RunKind kind) override;
     void ringRunsScored(int runs) override;
     void strikerOut() override;
@@ -409,6 +410,7 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     struct DeliverySnapshot {
         bool taken = false;
         int CurrentMatchRuns = 0, TotalGameExtras = 0, MatchPartnerShip = 0;
+        int Byes = 0, LegByes = 0;
         int NoOfBallsThrown = 0;
         bool isFreeHit = false, isResetFreeHitFlag = false;
         std::vector<BALL_TYPE> BallsTypeList;

@@ -2,12 +2,14 @@
 // it does on every GUI pass while the state lasts. The bowler's run-up, the ball, the
 // keeper, the umpire and the overlays move it on from the outside.
 #include "batting/batsman_script.h"
+#include "batting/batsman_slow_animation.h"
 #include "batting/joystick_control.h"
 #include "bowling/ball_cursor.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/match_props.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
@@ -41,7 +43,8 @@ constexpr int kPitchViewIgnoredPasses = 5;
 // The computer bowls from the left four times in five (a draw of 0-99 below this).
 constexpr int kLeftSideBowlerBelow = 81;
 constexpr float kNextBatsmanDelay = 5.0f; // the out batsman's walk off
-// The computer's running is applied only while few runs have been taken.
+// The run control shows while at most this many have been run on the ball: a fifth is
+// never started.
 constexpr int kMostRunsForRunControl = 3;
 
 const engine::Rect kPlayArea{0, 250, 960, 560};
@@ -201,7 +204,7 @@ void InGamecontroller::enterSetGamePlay() {
     if (isPlayerBatting) {
         showSideSelectionBtn = false;
         isLeftSideBowler = engine().random.range(0, 100) < kLeftSideBowlerBelow;
-        // The runner's spawnRunner() runs here once the runner exists.
+        if (Runner* runner = Runner::SharedInstance()) runner->spawnRunner();
     } else {
         showSideSelectionBtn = true;
     }
@@ -299,7 +302,7 @@ void InGamecontroller::enterBowlerReturnBack() {
     setCurrentInGameStateTo(S::SHOW_PITCH);
     // After the pitch view's reset: the over's bookkeeping again, and the pair restarted.
     if (bowlerHasRecord()) setOverDetails();
-    // The runner's StartRunner() runs here once the runner exists.
+    if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
     if (BatsmanScript* b = batsman()) b->StartBatsMan();
 }
 
@@ -437,13 +440,14 @@ void InGamecontroller::readyToPlay() {
     readytoplayflag = true;
     BatsmanScript* b = batsman();
     GameManager* m = manager();
-    // The ball with the keeper, a fielder holding it and the slow-motion replay are read
-    // from the ball, the fielders and the replay once they exist; until then none is so.
+    BallScript* ball = BallScript::SharedInstance();
     if (isPlayerBatting && !funMode(m)) {
-        if (takeRunDecision && b && b->RunningRuns <= kMostRunsForRunControl &&
+        const bool ballWithKeeper = ball && ball->isBallAtWicketKeeper;
+        if (takeRunDecision && b && !ballWithKeeper && b->RunningRuns <= kMostRunsForRunControl &&
             !use_Power_VampireBatsMan) {
             showLaftButton = false;
             showStrokeButton = false;
+            if (Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
             if (!toggleRunButton) {
                 if (gui::Button(862, 292, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_NORMAL,
                                 IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_ACTIVE, true, nullptr,
@@ -458,8 +462,13 @@ void InGamecontroller::readyToPlay() {
             }
         }
     } else if (!isPlayerBatting) {
-        if (AIRunDecision && b && b->insideCrease && b->isBatsmanAtCreaseEndLine)
+        // The computer's batsmen take one run on each call of the ball's, from their
+        // ground and while nobody holds the ball; back in, they may be called again.
+        const bool inHand = ball && ball->isBallInFielderHand;
+        if (AIRunDecision && b && b->insideCrease && b->isBatsmanAtCreaseEndLine && !inHand) {
+            AIRunDecision = false;
             b->setCurrentStateTo(BATSMAN_STATES::RUN);
+        }
     }
 }
 

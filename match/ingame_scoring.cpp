@@ -473,6 +473,12 @@ void InGamecontroller::runsScored(int runs, RunKind kind) {
     creditRuns(runs, kind);
 }
 
+void InGamecontroller::runCompleted(int runsThisBall, RunKind kind) {
+    creditRuns(1, kind);
+    RunsSequenceList.push_back(runsThisBall);
+    publishState(); // the runs as the state log shows them
+}
+
 void InGamecontroller::boundaryScored(int runs, int alreadyRun, RunKind kind) {
     const bool six = runs == 6;
     const bool offTheBat = kind == RunKind::BAT;

@@ -53,6 +53,9 @@ class MatchEvents {
     // Runs of the delivery under way (negative to take them back), to the total and to
     // whom they belong (BAT, BYE or LEG_BYE).
     virtual void runsScored(int runs, RunKind kind) = 0;
+    // The batsmen complete a run: one more to whom it belongs (BAT, BYE or LEG_BYE);
+    // `runsThisBall` is how many they have now run on the delivery.
+    virtual void runCompleted(int runsThisBall, RunKind kind) = 0;
     // A four or a six signalled: `runs` in place of the `alreadyRun` run on the ball.
     virtual void boundaryScored(int runs, int alreadyRun, RunKind kind) = 0;
     // Hit and score: the runs of the ring the ball stopped in, to the attempt's total.

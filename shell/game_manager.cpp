@@ -1,5 +1,6 @@
 #include "shell/game_manager.h"
 
+#include "batting/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -167,8 +168,9 @@ bool GameManager::matchControllerExists() {
 
 void GameManager::setTimeScale(float Value) {
     if (!matchControllerExists()) return;
-    // The lofted-shot slow motion keeps its own time scale: the replay is checked here
-    // once it exists.
+    // The lofted stroke's replay holds game time still until it has played: nothing else
+    // (the match screen's own pass sets 1 on every pass) may start it again meanwhile.
+    if (Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
     engine().time.timeScale = Value;
     TimeScale = Value;
 }

@@ -1,4 +1,5 @@
 // Delayed state switches and the in-match GUI pass.
+#include "batting/batsman_slow_animation.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -76,9 +77,10 @@ void GameManager::InGame() {
     if (settingsKeys().getInt("FistSaveData") == 0) settingsKeys().setInt("FistSaveData", 1);
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!match) return;
-    // The pause control, hidden during the umpire's decision and while the HUD is off (and
-    // during the slow-motion replay once it exists).
-    if (match->currentState != INGAME_STATES::UMPIRE_DECISION && match->isDisplayHud) {
+    // The pause control, hidden during the umpire's decision, while the HUD is off and
+    // during the slow-motion replay.
+    if (!Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing &&
+        match->currentState != INGAME_STATES::UMPIRE_DECISION && match->isDisplayHud) {
         const bool hotArea = InvisibleButton(888, 5, 63, 48);
         const bool face = gui::Button(880, 10, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_PAUSE_NORMAL,
                                       IMAGE_TYPE::RZ_BTN_INGAME_PAUSE_ACTIVE, false, nullptr, "");

@@ -5,7 +5,9 @@
 // is at -x, and that is the side his chest turns to in the stance.
 #include "content/stadium/stadium_values.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <array>
 
@@ -89,7 +91,8 @@ constexpr glm::vec3 kStanceEuler{0, 270.0f, 0};
 constexpr float idleAnimationSpeed = 0.75f;
 // Below this push the ball "dies" off the bat (a defensive block) instead of flying.
 constexpr float minForceToHit = 20.0f;
-constexpr float kRunAnimationSpeed = 1.2f; // the run cycle at a sprint's 8 m/s
+constexpr float kRunAnimationSpeed = 1.2f;       // the run cycle at a sprint's 8 m/s
+constexpr float kCancelRunAnimationSpeed = 1.0f; // the brake and turn of a run called off
 // The batsman's body: a capsule as deep as a side-on body (0.3 m), head high, set back
 // toward the leg side (root -z) so a ball on the line of the stumps gets through to them.
 constexpr float kBatsmanBodyRadius = 0.45f;
@@ -103,14 +106,19 @@ constexpr float kCreaseWK = ground::kStumpsZ - ground::kPoppingCrease;        //
 constexpr float kCreaseUmpire = -(ground::kStumpsZ - ground::kPoppingCrease); // bowler's end
 constexpr float kCreaseEndZ = -ground::kStumpsZ + 1.0f; // where the runner pulls up
 constexpr glm::vec3 kCreaseTriggerSize{12.0f, 6.0f, 0.4f};
-// The four run positions: 0 and 1 at the keeper's end, 2 and 3 at the bowler's; 1 and 3 on
-// the side the non-striker backs up when the bowler comes from the left (-x).
+// The four run positions, a stride out of each popping crease: 0 and 1 at the keeper's end,
+// 2 and 3 at the bowler's. The batsmen run either side of the strip, the non-striker on
+// the side away from the bowler's run-up: 1 and 3 (+x) when the bowler comes from the left
+// (-x), 0 and 2 (-x) when he comes from the right; the striker takes the other side.
 constexpr std::array<glm::vec3, 4> kRunPositions = {{
-    {1.8f, 0, ground::kStumpsZ - 4.5f},
     {-1.8f, 0, ground::kStumpsZ - 4.5f},
-    {1.8f, 0, -ground::kStumpsZ + 4.5f},
+    {1.8f, 0, ground::kStumpsZ - 4.5f},
     {-1.8f, 0, -ground::kStumpsZ + 4.5f},
+    {1.8f, 0, -ground::kStumpsZ + 4.5f},
 }};
+// The highlighted popping crease of the end being run to: a bright strip across the pitch.
+constexpr glm::vec2 kCreaseLineMarkSize{10.0f, 0.35f};
+constexpr glm::vec4 kCreaseLineMarkColor{1.0f, 0.86f, 0.2f, 1.0f};
 // Where batsmen come on: the pavilion gate at square leg's side of the rope.
 constexpr glm::vec3 kBatsManEnterPosition{60.0f, 0, 150.0f};
 constexpr glm::vec3 kRunnerEnterPosition{55.0f, 0, 130.0f};
@@ -202,7 +210,8 @@ constexpr glm::vec3 kBowlerMark{1.2f, 0, -ground::kStumpsZ - 55.0f};
 constexpr glm::vec3 kSpinBowlerMark{0.8f, 0, -ground::kStumpsZ - 22.0f};
 // The umpire at the bowler's end, a step behind the stumps.
 constexpr glm::vec3 kUmpirePos{0.0f, 0, -ground::kStumpsZ - 6.0f};
-// The non-striker backs up at the bowler's end (the run position 2 side).
+// The non-striker at the bowler's end as the scene is built; the match puts him on his run
+// position before every delivery.
 constexpr glm::vec3 kRunnerPos{-2.2f, 0, -ground::kStumpsZ + 4.0f};
 // Each fielder's body volume, a 20-unit (7 m) dive-and-pick circle: a grounded ball gets
 // to the fielder within 20 units, so the chase ends in a pick-up.

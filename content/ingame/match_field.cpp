@@ -32,6 +32,14 @@ void buildCreases(World& world) {
     // The run-through: beyond each popping crease, where a batsman pulls up.
     crease("CreaseEnd", g::kStumpsZ - 1.0f);
     crease("CreaseEnd", kCreaseEndZ);
+    // The popping crease of the end being run to lights up; both are dark until a run.
+    auto mark = [&](const char* name, float z) {
+        GameObject& line = place(world, name, {0, 0.03f, z}, &creases.transform());
+        addGroundMark(line, kCreaseLineMarkSize, kCreaseLineMarkColor);
+        line.setActive(false);
+    };
+    mark("CreaseLineAtWK", kCreaseWK);
+    mark("CreaseLineAtUmpire", kCreaseUmpire);
 }
 
 void buildRunPoints(World& world) {

@@ -1,6 +1,7 @@
 # A 5-over bowl-only quick match bowled by the player with cursor drags and taps, on seeds
 # 1-10 (or $SOAK_SEEDS): every run reaches the result, with 30 legal balls unless the
-# computer is all out, and no delivery stalls on the way.
+# computer is all out or has run its leg byes to the target first, and no delivery stalls
+# on the way.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 source "$(dirname "$0")/lib/seeds.bash"
@@ -8,10 +9,13 @@ source "$(dirname "$0")/lib/seeds.bash"
 check_result() {
     [[ $(count_of state GAME_DECISION) -gt 0 ]] ||
         fail "no result; the match stood at $(values_of ingame | tail -1), overs $(values_of overs | tail -1)"
-    local wickets balls
+    local wickets balls runs target
     wickets=$(stored QWicketCount)
     balls=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
-    ((balls == 30 || wickets >= 10)) || fail "$balls legal balls and $wickets wickets at the end"
+    runs=$(stored QCurrentMatchRuns)
+    target=$(stored QTargetRuns)
+    ((balls == 30 || wickets >= 10 || runs >= target)) ||
+        fail "$balls legal balls, $wickets wickets and $runs of $target at the end"
     check_no_dead_ball
 }
 

@@ -224,6 +224,7 @@ TEST_P(StalledDelivery, IsCalledDeadOnceAfterSixSecondsAndGivesBackWhatItChanged
     const int runs = m.CurrentMatchRuns, extras = m.TotalGameExtras, thrown = m.NoOfBallsThrown;
     const std::size_t booked = m.BallsTypeList.size();
     const int faced = striker->BallsPlayed, conceded = bowler->BowlerExtras;
+    const int legByes = m.LegByes;
 
     startDelivery(0.0f, -1.2f, 2);
     indicator->isNoBall = GetParam().overstepped;
@@ -235,6 +236,7 @@ TEST_P(StalledDelivery, IsCalledDeadOnceAfterSixSecondsAndGivesBackWhatItChanged
     ball->body()->setKinematic(true);
     ball->isHitToBody = true; // as if off the pad: faced, and a run may be on
     static_cast<MatchEvents&>(m).ballFaced();
+    static_cast<MatchEvents&>(m).runCompleted(1, RunKind::LEG_BYE); // and one was run
     // From the bowler's follow-through on, nothing moves.
     ASSERT_TRUE(runUntil(
         [] { return BowlerScript::SharedInstance()->currentState == BOWLER_STATES::FIELDER; },
@@ -259,6 +261,7 @@ TEST_P(StalledDelivery, IsCalledDeadOnceAfterSixSecondsAndGivesBackWhatItChanged
     EXPECT_EQ(calls, 1u) << log;
     EXPECT_EQ(m.CurrentMatchRuns, runs) << "no run";
     EXPECT_EQ(m.TotalGameExtras, extras);
+    EXPECT_EQ(m.LegByes, legByes);
     EXPECT_EQ(m.NoOfBallsThrown, thrown) << "no ball counted";
     EXPECT_EQ(m.BallsTypeList.size(), booked);
     EXPECT_EQ(striker->BallsPlayed, faced);
