@@ -253,6 +253,7 @@ void BallScript::resetBallVariables() {
     }
     shotAccuracyType = SHOT_ACCURACY::NONE;
     shotAccuracyLabel.clear();
+    engine().stateLog.publishForScene("timing", "");
     runIndex = 1;
     if (BowlerScript* bowler = BowlerScript::SharedInstance()) {
         glm::vec3 release = content::ingame::kBallRelease;
@@ -278,6 +279,7 @@ void BallScript::setShotAccuracyType() {
             shotAccuracyLabel = marker->gameObject().name;
         }
     }
+    engine().stateLog.publishForScene("timing", shotAccuracyName(shotAccuracyType));
 }
 
 void BallScript::setNearLobTrajectoryVariables(float Speed, float TrajectoryHeight) {
