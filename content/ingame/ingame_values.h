@@ -71,10 +71,11 @@ constexpr std::array<float, 7> kShotAccuracyZ = {
     ground::kStumpsZ - 5.0f,  // LATE
     ground::kStumpsZ - 2.5f,  // VERY_LATE
 };
-// The timing zone: strokes are live while the ball is between the very-early marker and
-// the stumps; the box is the width of the strip and head high.
-constexpr glm::vec3 kAccuracyZoneCenter{0, 3.0f, ground::kStumpsZ - 9.0f};
-constexpr glm::vec3 kAccuracyZoneSize{10.0f, 6.0f, 14.0f};
+// The timing zone: strokes are live until the ball passes the stumps; the box is the width
+// of the strip and head high. The computer picks its stroke as the ball enters it on its
+// straight run, so it starts short of the bouncer's pitching point: every length gets one.
+constexpr glm::vec3 kAccuracyZoneCenter{0, 3.0f, ground::kStumpsZ - 15.0f};
+constexpr glm::vec3 kAccuracyZoneSize{10.0f, 6.0f, 26.0f};
 
 // ---- Batting ----------------------------------------------------------------------------
 // The stance: a right-hander stands just leg side of middle stump (+x is his leg side)
@@ -87,8 +88,8 @@ constexpr glm::vec3 kStanceEuler{0, 270.0f, 0};
 // Clip speeds. The stance clip idles at three-quarter speed so the tap of the bat has the
 // rhythm of a real stance rather than a twitch.
 constexpr float idleAnimationSpeed = 0.75f;
-// Below this push the ball "dies" off the bat (a defensive block) instead of flying.
-constexpr float minForceToHit = 20.0f;
+// A joystick pushed no further than this (0 centred .. 1 at the rim) leaves the ball.
+constexpr float minForceToHit = 0.25f;
 constexpr float kRunAnimationSpeed = 1.2f; // the run cycle at a sprint's 8 m/s
 // The batsman's body: a capsule as deep as a side-on body (0.3 m), head high, set back
 // toward the leg side (root -z) so a ball on the line of the stumps gets through to them.
