@@ -128,7 +128,17 @@ BATSMAN_STATES SwipeControl::GetSwipe() {
     if (b) b->SwipeDistance = static_cast<float>(touch.size());
     if (touch.empty()) return BATSMAN_STATES::NONE;
     const engine::Touch& first = touch.front();
-    if (first.phase == engine::TouchPhase::Began) touchStartPos = first.position;
+    if (first.phase == engine::TouchPhase::Began) {
+        touchStartPos = first.position;
+        startFinger_ = first.fingerId;
+    } else if (startFinger_ != first.fingerId) {
+        // The physics step that would have seen the finger come down fell between frames:
+        // it came down where it was one frame ago.
+        touchStartPos = first.position - first.deltaPosition;
+        startFinger_ = first.fingerId;
+    }
+    if (first.phase == engine::TouchPhase::Ended || first.phase == engine::TouchPhase::Canceled)
+        startFinger_ = -1; // the next touch starts a new swipe, whatever its id
     switch (first.phase) {
     case engine::TouchPhase::Moved:
         if (b) b->SwipeDistance = 2.0f;

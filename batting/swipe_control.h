@@ -88,5 +88,6 @@ class SwipeControl {
     // The gesture's loft: the loft toggle or the spring bat, unless the vampire batsman.
     bool gestureLofts() const;
 
-    float yaw_ = 0.0f; // the indicator's yaw as last set
+    float yaw_ = 0.0f;     // the indicator's yaw as last set
+    int startFinger_ = -1; // the finger whose touch-down set touchStartPos
 };
