@@ -270,10 +270,12 @@ void BallScript::onBat() {
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!isHitToBat && !ishitToStump) {
         // Struck before it pitched (a full toss, a yorker met early): the straight run ends
-        // here without a bounce.
+        // here without a bounce, and what the bounce clears is cleared here (the last
+        // delivery's boundary would otherwise stand, and this one could cross no rope).
         if (useTranslate == 1) {
             endStraightRun();
             useTranslate = -1;
+            isHitToBoundaryLine = false;
             if (PitchCollider) PitchCollider->setEnabled(false);
         }
         setRendererOff();

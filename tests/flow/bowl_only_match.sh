@@ -1,6 +1,6 @@
 # A whole 3-over bowl-only quick match bowled by the player with cursor drags and taps,
 # to the result screen: 18 legal balls unless the computer is all out, the score adds
-# up, and the player has won (the computer never plays a stroke, so it falls short).
+# up with runs off the computer's bat among them, and the result is called.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
@@ -11,12 +11,11 @@ run_game "$(bowling_script 420)"
 wickets=$(stored QWicketCount)
 balls=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
 ((balls == 18 || wickets >= 10)) || fail "$balls legal balls and $wickets wickets at the end"
-check_bowled_score
-runs=$(stored QCurrentMatchRuns)
-target=$(stored QTargetRuns)
-((runs < target)) || fail "the computer made $runs of $target without a stroke"
+bat_runs=$(check_bowled_score) || exit 1
+((bat_runs > 0)) || fail "the computer's batsmen scored nothing off the bat"
 played INGAME_CROWD_MUSIC
-played YOU_WIN
+[[ $(count_of sound YOU_WIN) -gt 0 || $(count_of sound YOU_LOST) -gt 0 ]] ||
+    fail "no result sound"
 if ((wickets > 0)); then
     [[ $(count_of sound COMMENTARY_OUT_ONE) -gt 0 || $(count_of sound COMMENTARY_OUT_TWO) -gt 0 ]] ||
         fail "no commentary on a wicket"
