@@ -46,5 +46,7 @@ void addHitAndScoreAssets(Registry& registry);
 void addDeliveryAssets(Registry& registry);
 // The effect badges, the duck sheet, the help marker, the banner boards, the rig textures.
 void addEffectAssets(Registry& registry);
+// The six stroke-direction buttons and the joystick scheme's stroke button.
+void addBattingControlAssets(Registry& registry);
 
 } // namespace assetgen

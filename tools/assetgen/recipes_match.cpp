@@ -293,6 +293,7 @@ void addMatchAssets(Registry& registry) {
     addMatchScreenAssets(registry);
     addDeliveryAssets(registry);
     addEffectAssets(registry);
+    addBattingControlAssets(registry);
 }
 
 } // namespace assetgen
