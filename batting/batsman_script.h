@@ -208,6 +208,10 @@ class BatsmanScript : public engine::Component {
     bool isIdleHandler() const;
     // The stroke's clip (the current state's), if it is on the rig.
     engine::AnimationState* strokeClip() const;
+    // The bat meets the ball: the clip at its contact pose if it has not got there (the
+    // timing step sets the pose for where the ball stood at the start of the physics step,
+    // so the ball reaches the bat up to a step ahead of it).
+    void reachContactPose();
 
     // The batting controls (stroke_input.cpp): the joystick shown or hidden, the side
     // steps, the joystick's stroke button, the six direction buttons; drawn in the match's

@@ -215,6 +215,13 @@ engine::AnimationState* BatsmanScript::strokeClip() const {
     return animation_Child->state(batsmanStateName(currentState));
 }
 
+void BatsmanScript::reachContactPose() {
+    engine::AnimationState* clip = strokeClip();
+    if (!clip || !queuesReverseShot || clip->normalizedTime() >= animationLength) return;
+    clip->setNormalizedTime(animationLength);
+    animation_Child->sample();
+}
+
 bool BatsmanScript::isIdleHandler() const {
     return handler_ == &BatsmanScript::idle;
 }

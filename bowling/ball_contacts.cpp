@@ -278,6 +278,8 @@ void BallScript::onBat() {
             isHitToBoundaryLine = false;
             if (PitchCollider) PitchCollider->setEnabled(false);
         }
+        // The bat is at its contact pose as it meets the ball: the ball leaves from there.
+        b->reachContactPose();
         setRendererOff();
         setBallVelocitToZero();
         if (isFunMode())

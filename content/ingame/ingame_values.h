@@ -51,6 +51,15 @@ constexpr float kCursorMarkerSize = 5.0f;
 // reads on a phone at the front view's distance, with a collider of the same size.
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 0.16f; // kg: 156 g, for throws and the bat's impulse
+// A struck ball. The world's gravity of 9.81 units/s/s is a third of a real fall in these
+// 0.34 m units, so a lofted drive would climb 30 m, hang for 7 s and land 150 m away: off
+// the bat the ball gets the rest of a real ball's pull, a little air drag, and the grass's
+// drag once it has landed (per second, the engine's linear drag). A full-blooded loft then
+// carries 60-80 m, 8 m high, in under 3 s; a flat drive reaches the rope when it is hit
+// hard. The delivery itself flies as before (its bounce heights are tuned to the world's).
+constexpr float kStruckBallExtraGravity = 28.9f - 9.81f;
+constexpr float kStruckBallAirDrag = 0.05f;
+constexpr float kStruckBallGrassDrag = 0.35f;
 // Release point of a right-arm bowler over the wicket, head high beyond the stumps.
 constexpr glm::vec3 kBallRelease{0.6f, 6.4f, -ground::kStumpsZ + 2.0f};
 // The shadow is a dark disc on the grass, a little wider than the ball.

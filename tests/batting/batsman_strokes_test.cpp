@@ -20,6 +20,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -126,6 +127,58 @@ TEST_F(BatsmanStrokes, AStrokeInTheZoneMeetsTheBallAtItsContactPoseAndSendsItAlo
     EXPECT_LT(at.z, kStumpsZ - 40.0f);
     EXPECT_FALSE(ball->isBallAtWicketKeeper);
 }
+
+// How far a struck ball goes: a flat drive runs along the grass toward the rope; a lofted
+// one climbs and carries a long way, but comes down inside the ground, not out of it.
+struct CarryCase {
+    const char* name;
+    bool loft;
+};
+
+void PrintTo(const CarryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StrokeCarry : public BatsmanStrokes, public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(StrokeCarry, FlatDrivesRunAlongTheGroundAndLoftedOnesCarryWithinTheGround) {
+    const CarryCase& c = GetParam();
+    manager().isButtonMode = true;
+    ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
+    ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
+    match().isLaftShot = c.loft;
+    striker().ArcadeModeControls(B::STRAIGHT_DRIVE);
+    ASSERT_TRUE(runUntil([&] { return ball->isHitToBat || ball->isBallAtWicketKeeper; }, 90));
+    ASSERT_TRUE(ball->isHitToBat);
+    const glm::vec3 from = ball->transform().position();
+    float highest = from.y, landedAt = -1.0f, furthest = 0.0f;
+    bool grounded = false;
+    for (int i = 0; i < 12 * 60 && !ball->isHitToBoundaryLine && !ball->isBallThrownAtWeeketKeeper;
+         ++i) {
+        frames();
+        const glm::vec3 at = ball->transform().position();
+        highest = std::max(highest, at.y);
+        furthest =
+            std::max(furthest, glm::distance(glm::vec2(at.x, at.z), glm::vec2(from.x, from.z)));
+        if (!grounded && ball->isBallGrounded && i > 3) {
+            grounded = true;
+            landedAt = glm::distance(glm::vec2(at.x, at.z), glm::vec2(from.x, from.z));
+        }
+    }
+    if (c.loft) {
+        EXPECT_GT(striker().shotDirection.y, 0.4f) << "a lofted drive leaves 25 degrees up";
+        EXPECT_GT(highest, 20.0f);
+        EXPECT_GT(landedAt, 120.0f) << "it should carry";
+        EXPECT_LT(landedAt, 300.0f) << "it flew out of the ground";
+    } else {
+        EXPECT_LT(highest, 3.0f) << "a flat drive stays on the grass";
+        EXPECT_GT(furthest, 120.0f) << "it should run on toward the rope";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loft, StrokeCarry,
+                         ::testing::Values(CarryCase{"Flat", false}, CarryCase{"Lofted", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The bat-off point: a stroke that has not come round far enough when the ball reaches
 // its collider, or one begun after the ball has gone past, leaves the ball to the keeper.
