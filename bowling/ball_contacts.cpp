@@ -269,10 +269,12 @@ void BallScript::onBat() {
     isBallGrounded = false;
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (!isHitToBat && !ishitToStump) {
-        // Struck before it pitched (a full toss, a yorker met early): the straight run ends
-        // here without a bounce, and what the bounce clears is cleared here (the last
-        // delivery's boundary would otherwise stand, and this one could cross no rope).
-        if (useTranslate == 1) {
+        // Struck before it pitched (a full toss, a yorker met early), or in the very step it
+        // pitched: the straight run ends here and the bounce due next step is called off (it
+        // would kick the struck ball up off the pitch). What the bounce clears is cleared
+        // here: the last delivery's boundary would otherwise stand, and this one could
+        // cross no rope.
+        if (useTranslate != -1) {
             endStraightRun();
             useTranslate = -1;
             isHitToBoundaryLine = false;

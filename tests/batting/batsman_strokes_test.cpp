@@ -58,12 +58,12 @@ class BatsmanStrokes : public MatchFixture {
 
     // A full ball on middle stump from a pace bowler: it rises to the striker's knees as
     // he drives it.
-    void bowlFullOnMiddle() {
+    void bowlFullOnMiddle(float pitchZ = content::ingame::kLengthMarkerZ[1]) {
         BowlerScript::SharedInstance()->SetBowlerType(BOWLER_TYPE::FAST_BOWLER);
         frames(30);
         tap(kOnPlayArea);
         ASSERT_EQ(ingameState(), S::START_BOWLING);
-        indicator->BallCursorTrans->setPosition({0, 0, content::ingame::kLengthMarkerZ[1]});
+        indicator->BallCursorTrans->setPosition({0, 0, pitchZ});
         indicator->ballLenghtType = 1;
         indicator->ballSpinDirection = 0;
         ASSERT_TRUE(runUntil([this] { return ball->useTranslate == 1; }, 600)) << "never bowled";
@@ -126,6 +126,28 @@ TEST_F(BatsmanStrokes, AStrokeInTheZoneMeetsTheBallAtItsContactPoseAndSendsItAlo
     const glm::vec3 at = ball->transform().position();
     EXPECT_LT(at.z, kStumpsZ - 40.0f);
     EXPECT_FALSE(ball->isBallAtWicketKeeper);
+}
+
+// A ball that pitches under the bat is struck in the physics step it lands in: it leaves
+// along the stroke, not kicked up off the pitch by the bounce that was due.
+TEST_F(BatsmanStrokes, ABallStruckAsItPitchesLeavesAlongTheStroke) {
+    manager().isButtonMode = true;
+    const float underTheBat = striker()
+                                  .shotColliders[static_cast<std::size_t>(B::STRAIGHT_DRIVE)]
+                                  ->transform()
+                                  .position()
+                                  .z;
+    ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle(underTheBat));
+    ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
+    BatsmanScript& b = striker();
+    b.ArcadeModeControls(B::STRAIGHT_DRIVE);
+    ASSERT_TRUE(runUntil([&] { return ball->isHitToBat || ball->isBallAtWicketKeeper; }, 90));
+    ASSERT_TRUE(ball->isHitToBat);
+    frames(2);
+    const glm::vec3 v = ball->body()->velocity();
+    EXPECT_GT(glm::dot(flat(v), flat(b.shotDirection)), 0.99f)
+        << "off along " << v.x << ", " << v.y << ", " << v.z;
+    EXPECT_EQ(ball->useTranslate, -1);
 }
 
 // How far a struck ball goes: a flat drive runs along the grass toward the rope; a lofted
