@@ -168,6 +168,8 @@ void BatsmanScript::StartBatsMan() {
         if (auto* control = JoystickControlObj->getComponent<JoystickControl>())
             Shotjoystick = &control->joystick;
     if (!objSwipe) objSwipe = std::make_unique<SwipeControl>(false, Shotjoystick);
+    // A joystick that came after the reader was made (never in the hit-and-score mode).
+    if (!objSwipe->joystick && !isFunMode()) objSwipe->joystick = Shotjoystick;
     if (!pos)
         if (engine::Transform* point = transform().findDeep("BatPoint")) pos = point;
     if (!Ball)
