@@ -10,6 +10,7 @@
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
 #include "platform/animation/animation_state.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
@@ -238,6 +239,57 @@ TEST_F(BatsmanStrokes, AStrokeBegunAfterTheBallHasGoneByPlaysFreelyAndMisses) {
     // The stroke's clip ends and its return clip follows.
     runSeconds(1.5f);
     EXPECT_FALSE(colliderOn(B::STRAIGHT_DRIVE));
+}
+
+// The desktop keys: the arrows held as Space goes down pick the button, Space alone the
+// off side's drive; L is the loft toggle; once the ball is struck Space runs, then stops.
+TEST_F(BatsmanStrokes, KeysPlayTheButtonsStrokesThenRunAndStop) {
+    ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
+    BatsmanScript& b = striker();
+    const bool back = manager().isBackview;
+    const auto press = [this](engine::Key key) {
+        engine_->input.queueKey(key, true);
+        frames();
+        engine_->input.queueKey(key, false);
+        frames();
+    };
+    match().showLaftButton = true;
+    press(engine::Key::L);
+    EXPECT_TRUE(match().isLaftShot) << "L turns the loft on";
+    press(engine::Key::L);
+    EXPECT_FALSE(match().isLaftShot) << "and off again";
+
+    ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
+    // Up held from behind a right-hander is the top row; from the front the same.
+    engine_->input.queueKey(engine::Key::Up, true);
+    frames();
+    press(engine::Key::Space);
+    engine_->input.queueKey(engine::Key::Up, false);
+    frames();
+    const B expected = back ? B::COVER_DRIVE : B::LATE_CUT; // the off side's top button
+    EXPECT_EQ(std::string(batsmanStateName(b.currentState)), batsmanStateName(expected));
+    EXPECT_EQ(b.CurrenShotDirection, back ? 6 : 4);
+
+    ASSERT_TRUE(runUntil([&] { return ball->isHitToBat || ball->isBallAtWicketKeeper; }, 90));
+    if (!ball->isHitToBat) GTEST_SKIP() << "the stroke missed this ball; the run keys need a hit";
+    frames(2);
+    ASSERT_TRUE(match().takeRunDecision);
+    ASSERT_TRUE(match().toggleRunButton);
+    press(engine::Key::Space);
+    EXPECT_EQ(b.currentState, B::RUN);
+    EXPECT_FALSE(match().toggleRunButton);
+    press(engine::Key::Space);
+    EXPECT_TRUE(match().toggleRunButton) << "the second press calls the run off";
+}
+
+TEST_F(BatsmanStrokes, SpaceAlonePlaysTheDriveOnTheOffSide) {
+    ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
+    ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
+    engine_->input.queueKey(engine::Key::Space, true);
+    frames();
+    const B drive = manager().isBackview ? B::OFF_DRIVE : B::FRONTFOOT_COVER_DRIVE;
+    EXPECT_EQ(std::string(batsmanStateName(striker().currentState)), batsmanStateName(drive));
+    EXPECT_TRUE(colliderOn(drive));
 }
 
 // A swipe through the real input, while the ball is in the air: from behind the striker
