@@ -51,9 +51,10 @@ float distanceToBox(const engine::GameObject& collider, BATSMAN_STATES state,
         content::batting::findStrokeCollider(batsmanStateName(state));
     const engine::Transform& t = collider.transform();
     if (!box) return glm::distance(point, t.position());
-    const glm::vec3 local = t.inverseTransformPoint(point);
-    const glm::vec3 half = box->size * 0.5f;
-    const glm::vec3 nearest = glm::clamp(local, -half, half);
+    const content::batting::StrokeReach reach = content::batting::strokeReach(*box);
+    const glm::vec3 local = t.inverseTransformPoint(point) - reach.offset;
+    const glm::vec3 half = reach.size * 0.5f;
+    const glm::vec3 nearest = glm::clamp(local, -half, half) + reach.offset;
     return glm::distance(point, t.transformPoint(nearest));
 }
 
