@@ -1,5 +1,8 @@
 #include "batting/batsman_script.h"
 
+#include "batting/joystick_control.h"
+#include "batting/stroke_table.h"
+#include "batting/swipe_control.h"
 #include "bowling/ball_script.h"
 #include "content/ingame/ingame_values.h"
 #include "fielding/runner.h"
@@ -125,7 +128,9 @@ const char* batsmanStateName(BATSMAN_STATES state) {
     return kStateNames[static_cast<std::size_t>(index)];
 }
 
-BatsmanScript::BatsmanScript() : idleAnimationSpeed(content::ingame::idleAnimationSpeed) {}
+BatsmanScript::BatsmanScript()
+    : idleAnimationSpeed(content::ingame::idleAnimationSpeed),
+      minForceToHit(content::ingame::minForceToHit) {}
 
 void BatsmanScript::awake() {
     SharedInstanceCache<BatsmanScript>::reset();
@@ -159,8 +164,18 @@ void BatsmanScript::fixedUpdate() {
 void BatsmanScript::StartBatsMan() {
     loadShotColliders();
     if (!JoystickControlObj) JoystickControlObj = world().find("Controllers_MJ");
-    // The gesture reader (a SwipeControl on JoystickControlObj's joystick, multi-touch
-    // off) is made here once the batting controls exist.
+    // The joystick lives on the controllers object when the scene has one; without it the
+    // joystick scheme reads nothing.
+    if (!Shotjoystick && JoystickControlObj)
+        if (auto* control = JoystickControlObj->getComponent<JoystickControl>())
+            Shotjoystick = &control->joystick;
+    if (!objSwipe) objSwipe = std::make_unique<SwipeControl>(false, Shotjoystick);
+    // A joystick that came after the reader was made (never in the hit-and-score mode).
+    if (!objSwipe->joystick && !isFunMode()) objSwipe->joystick = Shotjoystick;
+    if (!pos)
+        if (engine::Transform* point = transform().findDeep("BatPoint")) pos = point;
+    if (!Ball)
+        if (BallScript* ball = BallScript::SharedInstance()) Ball = &ball->transform();
     if (!animation_Child) {
         animation_Child = gameObject().getComponent<engine::Animation>();
         if (!animation_Child) animation_Child = &gameObject().addComponent<engine::Animation>();
@@ -214,10 +229,15 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
     queuesReverseShot = false;
     setShotSpeed = false;
     currentState = state;
+    engine().stateLog.publishForScene("striker", batsmanStateName(state));
     // A stroke's contact moves the ball to the bat point unless the computer's pick says
     // otherwise.
     if (BallScript* ball = BallScript::SharedInstance()) ball->isUsedBatPos = true;
     InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (isStrokeState(state) || state == BATSMAN_STATES::SKIP_SHOT) {
+        enterStroke(state); // batsman_strokes.cpp
+        return;
+    }
 
     switch (state) {
     case BATSMAN_STATES::IDLE_TAP:
@@ -271,7 +291,7 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
         animationShotSpeed = 1.0f;
         // He walks in unmirrored, whatever his hand; the stance mirrors him again.
         transform().setLocalScale({1, 1, 1});
-        // The on-screen joystick is hidden here once the batting controls exist.
+        if (Shotjoystick) Shotjoystick->setJoyStick_OFF();
         break;
     case BATSMAN_STATES::RUN:
         enterRun();
@@ -287,9 +307,9 @@ void BatsmanScript::setCurrentStateTo(BATSMAN_STATES state) {
         break;
     default:
         if (keepsHandler(state)) break;
-        // The strokes and the leave bring their handlers with the batting controls; until
-        // then the batsman only plays their clips.
+        // The leave, the return clips and the other states only play their clips.
         _currentState = {};
+        boundHandler_ = nullptr;
         animationShotSpeed = 1.0f;
         break;
     }
@@ -348,7 +368,7 @@ void BatsmanScript::idle() {
     }
     if (currentState == BATSMAN_STATES::IDLE_STAND_TO_TAP && stateClipFinished())
         setCurrentStateTo(BATSMAN_STATES::IDLE_TAP);
-    // The player's swipe or joystick stroke is read here once the batting controls exist.
+    readStrokeInput(); // stroke_input.cpp
 }
 
 void BatsmanScript::ExitGround() {

@@ -5,20 +5,28 @@
 // records), takes his stance, waits at the crease, and plays the walk off after a
 // wicket and the next batsman's walk in. Its state handler runs every physics step
 // while the match screen is up. Running between the wickets and the crease volumes are in
-// batsman_running.cpp; the strokes come with the batting controls.
+// batsman_running.cpp; the strokes (their table, the timing against the ball, the
+// computer's choice) in batsman_strokes.cpp, the player's input that plays them in
+// stroke_input.cpp.
 #include "framework/current_state.h"
 #include "framework/shared_instance.h"
 #include "platform/scene/component.h"
+#include "platform/time/routine.h"
 #include "shell/player_details.h"
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class SwipeControl;
+enum class LAFT_POWER : std::int32_t;
 
 namespace engine {
 class Animation;
+class AnimationState;
 class Joystick;
 class GameObject;
 class Transform;
@@ -89,6 +97,7 @@ const char* batsmanStateName(BATSMAN_STATES state);
 class BatsmanScript : public engine::Component {
   public:
     BatsmanScript();
+    ~BatsmanScript() override;
 
     static BatsmanScript* SharedInstance() { return SharedInstanceCache<BatsmanScript>::get(); }
 
@@ -108,8 +117,11 @@ class BatsmanScript : public engine::Component {
     float animationShotSpeed = 0.0f; // the speed given to the state's clip
     float idleAnimationSpeed;        // the stance clips' speed (the scene's value)
 
-    // ---- Strokes: the stroke colliders by state, "Collider - " + state name below the
-    // rig, switched off until a stroke times the ball.
+    // ---- Strokes.
+    std::unique_ptr<SwipeControl> objSwipe; // the gesture reader, made at the first stance
+    glm::vec3 shotDirection{0, 0, -1};      // launch direction of the next bat hit
+    // The stroke colliders by state, "Collider - " + state name below the rig, switched
+    // off until a stroke times the ball.
     std::array<engine::GameObject*, kBatsmanStateCount> shotColliders{};
     bool isShotButtonVisible = false; // the stroke buttons are offered
     bool queuesReverseShot = false;   // the current state is a stroke
@@ -129,7 +141,29 @@ class BatsmanScript : public engine::Component {
     // ---- Controls.
     engine::GameObject* JoystickControlObj = nullptr; // "Controllers_MJ"
     engine::Joystick* Shotjoystick = nullptr;         // its joystick (JoystickControl)
-    engine::Transform* BallCursor = nullptr;          // the pitching cursor, "Ball_Cursor"
+    int Tempangle = 90;                               // handed to the joystick reading
+    float sideStepsspeed = 0.3f;                      // a side step per GUI pass held
+    int CurrenShotDirection = 0;       // the 25-degree sector of the last button stroke
+    bool isJoystickShotPlayed = false; // this delivery's joystick stroke is taken
+    int tempX = 60;                    // the buttons sit this much higher in the front view
+    bool isBattingPos = false;         // the side steps are offered (the bowler's run-up)
+    float SwipeDistance = 0.0f;        // diagnostics the reader writes
+    std::string ShotName;
+
+    // ---- Timing of the current stroke.
+    float minForceToHit;                 // a joystick push up to this is a leave
+    bool isAIShotColliderEnable = false; // the computer's stroke may hit
+    bool isPlayJoyStickShot = false;     // the last joystick stroke came from the button
+    bool isReturnAnimSet = true;         // the return clip is scheduled
+    bool isShowSlowMotionShot = false;
+    bool isPlayWithNormalSpeed = false;      // played outside the timing zone: plays freely
+    glm::vec3 startPoint{0.0f};              // the ball when the stroke began
+    float animationLength = 0.0f;            // the clip's normalized time of contact
+    float batOffLength = 0.0f;               // the earliest normalized time the bat takes it
+    engine::Transform* BallCursor = nullptr; // the pitching cursor, "Ball_Cursor"
+    engine::Transform* Ball = nullptr;
+    float dist = 0.0f;                // from startPoint to the stroke's collider
+    engine::Transform* pos = nullptr; // the bat point, "BatPoint" on the bat
 
     // ---- Crease.
     bool insideCrease = true;     // the striker is in his ground
@@ -171,8 +205,35 @@ class BatsmanScript : public engine::Component {
     // Finds this rig's stroke colliders and switches them off.
     void loadShotColliders();
     void disableShotCollidersOnIdle();
-    // The batting controls; drawn in the match's GUI pass. They come with the strokes.
-    void BatsManOnGUI() {}
+
+    // ---- Strokes (batsman_strokes.cpp).
+    // The stroke triggers: a swipe, the joystick, a direction button; any stroke they give
+    // stops the timing marker and is entered.
+    void SwipeHandler();
+    void joystickHandler();
+    void ArcadeModeControls(BATSMAN_STATES state);
+    // The computer's stroke from its table (the ball calls it as it enters the timing zone).
+    void setopponentState();
+    // One timing step: the stroke's clip scrubbed with the ball's approach.
+    void SetShotspeed();
+    void enableShotCollider(BATSMAN_STATES state);
+    // Colliders off; the return clip follows once.
+    void disableShotColliders();
+    // The computer's hit roll.
+    void setAIAccuracyMode();
+    // The current handler is the stance's.
+    bool isIdleHandler() const;
+    // The stroke's clip (the current state's), if it is on the rig.
+    engine::AnimationState* strokeClip() const;
+    // The bat meets the ball: the clip at its contact pose if it has not got there (the
+    // timing step sets the pose for where the ball stood at the start of the physics step,
+    // so the ball reaches the bat up to a step ahead of it).
+    void reachContactPose();
+
+    // The batting controls (stroke_input.cpp): the joystick shown or hidden, the side
+    // steps, the joystick's stroke button, the six direction buttons; drawn in the match's
+    // GUI pass while the HUD shows.
+    void BatsManOnGUI();
 
     // ---- Handlers.
     // At the crease: in the hit-and-score mode starts the delivery once the player has
@@ -190,6 +251,31 @@ class BatsmanScript : public engine::Component {
     void cancelRun();
     void creaseBatAction();
     void runnerStand() {}
+    // A stroke: its timing steps while it is being timed, then the return. Each stroke
+    // has its handler by name.
+    void shotHandler();
+    void hook() { shotHandler(); }
+    void legGlance() { shotHandler(); }
+    void byeArea() { shotHandler(); }
+    void scoop() { shotHandler(); }
+    void lateCut() { shotHandler(); }
+    void squareCut() { shotHandler(); }
+    void frontFootCoverDrive() { shotHandler(); }
+    void coverDrive() { shotHandler(); }
+    void frontFootOffDrive() { shotHandler(); }
+    void offDrive() { shotHandler(); }
+    void straightDrive() { shotHandler(); }
+    void onDrive() { shotHandler(); }
+    void bigShot() { shotHandler(); }
+    void pull() { shotHandler(); }
+    void hookBounce() { shotHandler(); }
+    void pullBounce() { shotHandler(); }
+    void legGlanceBounce() { shotHandler(); }
+    void squareCutBounce() { shotHandler(); }
+    void lateCutBounce() { shotHandler(); }
+    void upperCut() { shotHandler(); }
+    // The ball left alone.
+    void skipShot();
 
     void awake() override;
     void start() override;
@@ -212,11 +298,20 @@ class BatsmanScript : public engine::Component {
     // Back in his ground with nothing run, called off or lit (every player reset).
     void resetRunning();
     bool handlerIs(void (BatsmanScript::*handler)()) const;
-    void (BatsmanScript::*boundHandler_)() = nullptr;
+    void (BatsmanScript::*boundHandler_)() = nullptr; // what _currentState runs
+    // The stroke states' and the leave's entry (batsman_strokes.cpp): the stroke table's
+    // values, the clip, the direction, the timing's start and the collider.
+    void enterStroke(BATSMAN_STATES state);
+    // Player strokes from the stance, and the desktop keys (stroke_input.cpp).
+    void readStrokeInput();
+    void readStrokeKeys();
+    engine::Routine playReturnAnimationAfter(float seconds);
 
     void bindHandler(void (BatsmanScript::*handler)());
     void playStateClip();
     // The state's clip has played to its end (or there is none to wait for).
     bool stateClipFinished() const;
     void walkForward(float speed);
+
+    std::int64_t keysReadFrame_ = -1;            // the frame the keys were last read
 };

@@ -13,3 +13,11 @@ enum class SHOT_ACCURACY : std::int32_t {
     VERY_LATE = 6,
     NONE = 7,
 };
+
+// The member's name ("PERFECT"); "" for NONE or a value outside the list.
+inline const char* shotAccuracyName(SHOT_ACCURACY accuracy) {
+    constexpr const char* kNames[] = {"VERY_EARLY", "EARLY", "GOOD_LEFT", "PERFECT",
+                                      "GOOD_RIGHT", "LATE",  "VERY_LATE"};
+    const auto index = static_cast<std::int32_t>(accuracy);
+    return index >= 0 && index < 7 ? kNames[index] : "";
+}

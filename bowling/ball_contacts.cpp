@@ -12,6 +12,7 @@
 #include "match/match_events.h"
 #include "match/match_mode.h"
 #include "match/umpire.h"
+#include "platform/animation/animation_state.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
@@ -159,10 +160,15 @@ void BallScript::hitOnBody() {
         const int ground = match->settingsKeys().getInt("GroundIndex");
         shotPowerPercent = ground < 1 ? 65.0f : 75.0f;
         // With no stroke under way the ball flies off the body somewhere behind square;
-        // a stroke's own direction takes over once strokes exist.
-        const float yaw = static_cast<float>(engine().random.range(110, 250));
-        const glm::vec3 direction =
-            glm::quat(glm::radians(glm::vec3(0, yaw, 0))) * glm::vec3(0, 0, 1);
+        // during a stroke it goes where the stroke was aimed.
+        glm::vec3 direction;
+        const BatsmanScript* b = BatsmanScript::SharedInstance();
+        if (b && !b->isIdleHandler()) {
+            direction = b->shotDirection;
+        } else {
+            const float yaw = static_cast<float>(engine().random.range(110, 250));
+            direction = glm::quat(glm::radians(glm::vec3(0, yaw, 0))) * glm::vec3(0, 0, 1);
+        }
         if (engine::Rigidbody* rb = body()) {
             rb->setKinematic(false);
             rb->addForce(direction * (shotPowerPercent * static_cast<float>(bowlingSpeed)),
@@ -171,7 +177,7 @@ void BallScript::hitOnBody() {
     }
     isHitToBody = true;
     if (engine::Rigidbody* rb = body()) rb->setKinematic(false);
-    // The striker's shot buttons (isShotButtonVisible) are hidden here once strokes exist.
+    if (BatsmanScript* b = BatsmanScript::SharedInstance()) b->isShotButtonVisible = false;
     if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;
     ActivateBowlerAsFielder();
     publishPhase("body");
@@ -184,12 +190,12 @@ void BallScript::onTriggerEnter(engine::Collider& other) {
     const std::string& tag = other.tag();
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (tag == "Bat") {
-        // The stroke's contact (once the clip is past batOffLength: the power, then
-        // OnBatHit along shotDirection) runs here once strokes exist; the stroke
-        // colliders stay off until then.
+        onBat();
     } else if (tag == "AccuracyZone") {
         isInAccuracyZone = true;
-        // The computer striker picks his stroke here (setopponentState) once strokes exist.
+        // The computer striker picks his stroke as the ball comes to him.
+        if (match && !match->isPlayerBatting && useTranslate == 1)
+            if (BatsmanScript* b = BatsmanScript::SharedInstance()) b->setopponentState();
     } else if (tag == "Wk_Body") {
         if (isBallThrownAtWeeketKeeper) return;
         if (const BatsmanScript* b = BatsmanScript::SharedInstance();
@@ -249,6 +255,50 @@ void BallScript::onTriggerExit(engine::Collider& other) {
     } else if (tag == "Run_2") {
         if (isFunMode()) runIndex = 3;
     }
+}
+
+// ---- The bat.
+
+void BallScript::onBat() {
+    BatsmanScript* b = BatsmanScript::SharedInstance();
+    if (!b || isHitToBody) return;
+    // Before the bat-off point of the stroke the bat is not there yet: the ball goes by.
+    const engine::AnimationState* clip = b->strokeClip();
+    if (!clip || clip->normalizedTime() < b->batOffLength) return;
+    moveAccuracyBall = false;
+    isBallGrounded = false;
+    InGamecontroller* match = InGamecontroller::SharedInstance();
+    if (!isHitToBat && !ishitToStump) {
+        // Struck before it pitched (a full toss, a yorker met early), or in the very step it
+        // pitched: the straight run ends here and the bounce due next step is called off (it
+        // would kick the struck ball up off the pitch). What the bounce clears is cleared
+        // here: the last delivery's boundary would otherwise stand, and this one could
+        // cross no rope.
+        if (useTranslate != -1) {
+            endStraightRun();
+            useTranslate = -1;
+            isHitToBoundaryLine = false;
+            if (PitchCollider) PitchCollider->setEnabled(false);
+        }
+        // The bat is at its contact pose as it meets the ball: the ball leaves from there.
+        b->reachContactPose();
+        setRendererOff();
+        setBallVelocitToZero();
+        if (isFunMode())
+            setShortPercentFoFunMode();
+        else
+            setShortPercentForNormalMode();
+        OnBatHit(b->shotDirection, b->pos ? b->pos->position() : transform().position());
+        isHitToBat = true;
+        isHitToBody = false;
+    }
+    if (match) {
+        match->takeRunDecision = true;
+        if (match->isLaftShot && match->Ball_Trail) match->Ball_Trail->setActive(true);
+    }
+    camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
+    if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->runFlag = true;
+    ActivateBowlerAsFielder();
 }
 
 // ---- The wide.

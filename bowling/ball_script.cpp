@@ -128,6 +128,14 @@ void BallScript::fixedUpdate() {
         bounce(dt);
     }
 
+    if (isHitToBat && rb && !rb->isKinematic() && !isBallThrownAtWeeketKeeper &&
+        !isBallAtWicketKeeper) {
+        // Off the bat: a real ball's fall, the air, then the grass.
+        namespace v = content::ingame;
+        rb->setDrag(isBallGrounded ? v::kStruckBallGrassDrag : v::kStruckBallAirDrag);
+        rb->addForce({0, -v::kStruckBallExtraGravity, 0}, engine::ForceMode::Acceleration);
+    }
+
     if (useTranslate == -1 && rb) {
         const float v = glm::length(rb->velocity());
         if (match && match->use_Power_VampireBatsMan && v > 0.1f && v <= 0.2f)
@@ -243,7 +251,10 @@ void BallScript::resetBallVariables() {
     isWideBall = isHitToBat = isHitToBody = isFielderWaitingForBall = batBodyConflict = false;
     startPos = glm::vec3(0.0f);
     speed = tempSpeed;
-    if (engine::Rigidbody* rb = body()) rb->setKinematic(true);
+    if (engine::Rigidbody* rb = body()) {
+        rb->setKinematic(true);
+        rb->setDrag(0.0f); // a struck ball's air and grass end with it
+    }
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (engine::GameObject* marker = world().find("Ball_Cursor_Marker"))
         setObjectDrawn(marker, match && !match->isPlayerBatting);
@@ -254,6 +265,7 @@ void BallScript::resetBallVariables() {
     }
     shotAccuracyType = SHOT_ACCURACY::NONE;
     shotAccuracyLabel.clear();
+    engine().stateLog.publishForScene("timing", "");
     runIndex = 1;
     if (BowlerScript* bowler = BowlerScript::SharedInstance()) {
         glm::vec3 release = content::ingame::kBallRelease;
@@ -279,6 +291,7 @@ void BallScript::setShotAccuracyType() {
             shotAccuracyLabel = marker->gameObject().name;
         }
     }
+    engine().stateLog.publishForScene("timing", shotAccuracyName(shotAccuracyType));
 }
 
 void BallScript::setNearLobTrajectoryVariables(float Speed, float TrajectoryHeight) {

@@ -170,6 +170,8 @@ class BallScript : public engine::Component {
     void onGroundContact();
     void onStumpsContact();
     void onBatsmanContact();
+    // The stroke collider: the bat's contact once the stroke is past its bat-off point.
+    void onBat();
     void stumpsBrokenByDelivery();
     void hitOnBody();
     void onBoundary();

@@ -2,6 +2,7 @@
 // (tools/clips/batsman_clips.py authors the poses; the clip tests check they agree).
 #include "content/batting/stroke_colliders.h"
 
+#include <algorithm>
 #include <array>
 
 namespace content::batting {
@@ -56,6 +57,14 @@ constexpr std::array<StrokeCollider, 20> kColliders = {{
 }};
 
 } // namespace
+
+StrokeReach strokeReach(const StrokeCollider& stroke) {
+    const float top = stroke.center.y + stroke.size.y * 0.5f;
+    const float bottom = std::max(
+        0.0f, std::min(stroke.center.y - stroke.size.y * 0.5f, stroke.center.y - kReachBelow));
+    const glm::vec3 size{stroke.size.x, top - bottom, std::max(stroke.size.z, kReachWidth)};
+    return {{0, (top + bottom) * 0.5f - stroke.center.y, 0}, size};
+}
 
 std::span<const StrokeCollider> strokeColliders() {
     return kColliders;

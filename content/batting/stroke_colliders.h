@@ -27,6 +27,18 @@ struct StrokeCollider {
     glm::vec3 size;         // full extents along the root's x, y, z
 };
 
+// What a stroke can reach around its blade point: the trigger box itself, as an offset of
+// its centre from the blade point and its full extents (root space). The blade sweeps an
+// arc, not a point: the box reaches down toward the grass (at most kReachBelow below the
+// blade point) and is at least kReachWidth across the line of the ball.
+struct StrokeReach {
+    glm::vec3 offset;
+    glm::vec3 size;
+};
+inline constexpr float kReachBelow = 2.5f;
+inline constexpr float kReachWidth = 3.0f;
+StrokeReach strokeReach(const StrokeCollider& stroke);
+
 // Every stroke that has a collider (the fourteen strokes and the six bounce strokes).
 std::span<const StrokeCollider> strokeColliders();
 

@@ -53,6 +53,15 @@ constexpr float kCursorMarkerSize = 5.0f;
 // reads on a phone at the front view's distance, with a collider of the same size.
 constexpr float kBallRadius = 0.2f;
 constexpr float kBallMass = 0.16f; // kg: 156 g, for throws and the bat's impulse
+// A struck ball. The world's gravity of 9.81 units/s/s is a third of a real fall in these
+// 0.34 m units, so a lofted drive would climb 30 m, hang for 7 s and land 150 m away: off
+// the bat the ball gets the rest of a real ball's pull, a little air drag, and the grass's
+// drag once it has landed (per second, the engine's linear drag). A full-blooded loft then
+// carries 60-80 m, 8 m high, in under 3 s; a flat drive reaches the rope when it is hit
+// hard. The delivery itself flies as before (its bounce heights are tuned to the world's).
+constexpr float kStruckBallExtraGravity = 28.9f - 9.81f;
+constexpr float kStruckBallAirDrag = 0.05f;
+constexpr float kStruckBallGrassDrag = 0.35f;
 // Release point of a right-arm bowler over the wicket, head high beyond the stumps.
 constexpr glm::vec3 kBallRelease{0.6f, 6.4f, -ground::kStumpsZ + 2.0f};
 // The shadow is a dark disc on the grass, a little wider than the ball.
@@ -73,10 +82,11 @@ constexpr std::array<float, 7> kShotAccuracyZ = {
     ground::kStumpsZ - 5.0f,  // LATE
     ground::kStumpsZ - 2.5f,  // VERY_LATE
 };
-// The timing zone: strokes are live while the ball is between the very-early marker and
-// the stumps; the box is the width of the strip and head high.
-constexpr glm::vec3 kAccuracyZoneCenter{0, 3.0f, ground::kStumpsZ - 9.0f};
-constexpr glm::vec3 kAccuracyZoneSize{10.0f, 6.0f, 14.0f};
+// The timing zone: strokes are live until the ball passes the stumps; the box is the width
+// of the strip and head high. The computer picks its stroke as the ball enters it on its
+// straight run, so it starts short of the bouncer's pitching point: every length gets one.
+constexpr glm::vec3 kAccuracyZoneCenter{0, 3.0f, ground::kStumpsZ - 15.0f};
+constexpr glm::vec3 kAccuracyZoneSize{10.0f, 6.0f, 26.0f};
 
 // ---- Batting ----------------------------------------------------------------------------
 // The stance: a right-hander stands just leg side of middle stump (+x is his leg side)
@@ -89,8 +99,8 @@ constexpr glm::vec3 kStanceEuler{0, 270.0f, 0};
 // Clip speeds. The stance clip idles at three-quarter speed so the tap of the bat has the
 // rhythm of a real stance rather than a twitch.
 constexpr float idleAnimationSpeed = 0.75f;
-// Below this push the ball "dies" off the bat (a defensive block) instead of flying.
-constexpr float minForceToHit = 20.0f;
+// A joystick pushed no further than this (0 centred .. 1 at the rim) leaves the ball.
+constexpr float minForceToHit = 0.25f;
 constexpr float kRunAnimationSpeed = 1.2f;       // the run cycle at a sprint's 8 m/s
 constexpr float kCancelRunAnimationSpeed = 1.0f; // the brake and turn of a run called off
 // The batsman's body: a capsule as deep as a side-on body (0.3 m), head high, set back

@@ -86,6 +86,10 @@ void buildWideAndKeeperVolumes(World& world) {
     }
 }
 
+// A ball over the rope at any height is a boundary: the walls reach far above the
+// highest hit (30 units let a lofted six sail over them uncounted).
+constexpr float kRopeWallHeight = 300.0f;
+
 void buildRopeAndZones(World& world, float ropeRadius) {
     // The rope: a ring of thin walls just inside the boards, one trigger each.
     GameObject& rope = placeTagged(world, "StadiumBoundary", {0, 0, 0});
@@ -96,10 +100,11 @@ void buildRopeAndZones(World& world, float ropeRadius) {
         const float r = glm::radians(a);
         GameObject& wall =
             place(world, "Rope " + std::to_string(i + 1),
-                  {ropeRadius * std::sin(r), 15.0f, ropeRadius * std::cos(r)}, &rope.transform());
+                  {ropeRadius * std::sin(r), kRopeWallHeight * 0.5f, ropeRadius * std::cos(r)},
+                  &rope.transform());
         wall.tag = "StadiumBoundary";
         wall.transform().setLocalEulerAngles({0, a, 0});
-        addBoxTrigger(wall, {piece, 30.0f, 1.0f});
+        addBoxTrigger(wall, {piece, kRopeWallHeight, 1.0f});
     }
     GameObject& dead = placeTagged(world, "Fielder_DeadZone", kRightHandIdlePos);
     addSphereTrigger(dead, kFielderDeadZoneRadius);

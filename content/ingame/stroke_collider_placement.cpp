@@ -13,8 +13,9 @@ void placeStrokeColliders(engine::World& world, engine::GameObject& batsmanRoot)
         engine::GameObject& object = place(world, batting::strokeColliderName(stroke.state),
                                            stroke.center, &group.transform());
         object.tag = std::string(batting::kStrokeColliderTag);
-        // Off until its stroke switches it on.
-        addBoxCollider(object, stroke.size, true, glm::vec3(0), false);
+        // Off until its stroke switches it on; it reaches what the stroke's arc can.
+        const batting::StrokeReach reach = batting::strokeReach(stroke);
+        addBoxCollider(object, reach.size, true, reach.offset, false);
     }
 }
 

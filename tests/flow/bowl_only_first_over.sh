@@ -4,8 +4,8 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
-# Seed 3: an over with a no-ball and its free hit, a wide and two wickets in it.
-run_game "$(bowling_script 90)" --seed 3
+# Seed 3: an over with a wide and the computer's strokes off the bat in it.
+run_game "$(bowling_script 87)" --seed 3
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
 [[ "$(stored QisBowlingOnly)" == "1" ]] || fail "the match was not stored as bowl only"
@@ -17,7 +17,7 @@ selected=$(frame_of state BOWLER_SELECT_SCREEN)
 [[ $(values_of state | grep -c BOWLER_SELECT_SCREEN) -ge 2 ]] ||
     fail "no bowler screen for the second over (first at frame $selected)"
 [[ "$(stored QNoOfOversDone)" == "1" ]] || fail "the stored overs are $(stored QNoOfOversDone)"
-check_bowled_score
+check_bowled_score >/dev/null || exit 1
 check_balls_faced
 no_balls=$(check_no_ball_calls) || fail "$no_balls"
 # The crowd is on from the fly-over; each new batsman is introduced.

@@ -1,6 +1,6 @@
 # A whole 3-over bowl-only quick match bowled by the player with cursor drags and taps,
 # to the result screen: 18 legal balls unless the computer is all out, the score adds
-# up, and the player has won (the computer never plays a stroke, so it falls short).
+# up (the computer's runs off the bat among them), and the result is called.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
@@ -11,12 +11,10 @@ run_game "$(bowling_script 420)"
 wickets=$(stored QWicketCount)
 balls=$(($(stored QNoOfOversDone) * 6 + $(stored QgoodBallCnt)))
 ((balls == 18 || wickets >= 10)) || fail "$balls legal balls and $wickets wickets at the end"
-check_bowled_score
-runs=$(stored QCurrentMatchRuns)
-target=$(stored QTargetRuns)
-((runs < target)) || fail "the computer made $runs of $target without a stroke"
+check_bowled_score >/dev/null || exit 1
 played INGAME_CROWD_MUSIC
-played YOU_WIN
+[[ $(count_of sound YOU_WIN) -gt 0 || $(count_of sound YOU_LOST) -gt 0 ]] ||
+    fail "no result sound"
 if ((wickets > 0)); then
     [[ $(count_of sound COMMENTARY_OUT_ONE) -gt 0 || $(count_of sound COMMENTARY_OUT_TWO) -gt 0 ]] ||
         fail "no commentary on a wicket"

@@ -48,5 +48,7 @@ void addDeliveryAssets(Registry& registry);
 void addEffectAssets(Registry& registry);
 // The batting joystick's base and knob.
 void addJoystickAssets(Registry& registry);
+// The six stroke-direction buttons and the joystick scheme's stroke button.
+void addBattingControlAssets(Registry& registry);
 
 } // namespace assetgen

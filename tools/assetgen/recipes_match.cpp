@@ -294,6 +294,7 @@ void addMatchAssets(Registry& registry) {
     addDeliveryAssets(registry);
     addEffectAssets(registry);
     addJoystickAssets(registry);
+    addBattingControlAssets(registry);
 }
 
 } // namespace assetgen

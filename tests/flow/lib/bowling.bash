@@ -1,7 +1,7 @@
 # The input script of a bowl-only quick match in which the player bowls every ball: the
 # mode arrow to "Ball Only", `overs_steps` presses of the overs arrow (none: 3 overs, one:
 # 5), next through the set-up, the fly-over and the target; then, until `until` seconds,
-# the bowling taps below. The computer batsman leaves every ball.
+# the bowling taps below. The computer batsman plays the strokes of his table.
 bowling_script() {
     local until=$1 overs_steps=${2:-0}
     {
@@ -53,22 +53,27 @@ count_of() {
     values_of "$1" | grep -cx "$2" || true
 }
 
-# The score stored at the last pitch view must add up. The batsman plays no stroke, so
-# nothing comes off the bat: every run is an extra (wides, no-balls, and the boundaries
-# past the keeper as byes or leg byes), and the batsmen have no runs and no fours.
+# The score stored at the last pitch view must add up: every run is the batsmen's (off
+# the bat) or an extra (wides, no-balls, byes and leg byes), and the batsmen's fours and
+# sixes are among their runs. Prints the batsmen's runs.
 check_bowled_score() {
     local runs extras batted
     runs=$(stored QCurrentMatchRuns)
     extras=$(stored QTotalGameExtras)
-    ((runs == extras)) || fail "runs $runs are not all extras ($extras)"
     batted=$(python3 - "$DATA/settings.db" <<'PY'
 import sqlite3, sys
-rows = sqlite3.connect(sys.argv[1]).execute(
-    "select value from prefs where key glob 'Qopponent[0-9]*'")
-print(sum(int(v.split("-")[2]) + int(v.split("-")[5]) + int(v.split("-")[6]) for (v,) in rows))
+rows = [v.split("-") for (v,) in sqlite3.connect(sys.argv[1]).execute(
+    "select value from prefs where key glob 'Qopponent[0-9]*'")]
+runs = sum(int(r[2]) for r in rows)
+boundaries = sum(4 * int(r[5]) + 6 * int(r[6]) for r in rows)
+if boundaries > runs:
+    print(f"boundaries worth {boundaries} in {runs} runs")
+    sys.exit(1)
+print(runs)
 PY
-)
-    ((batted == 0)) || fail "the batsmen were credited runs or boundaries they never hit"
+) || fail "$batted"
+    ((runs == extras + batted)) || fail "runs $runs are not the batsmen's $batted and $extras extras"
+    echo "$batted"
 }
 
 # The batting side's balls faced, as saved, add up to the legal balls bowled: a delivery
