@@ -20,8 +20,8 @@ run_game "$script"
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
 [[ "$(stored controlCount)" == "2" ]] || fail "the settings stored controls $(stored controlCount), not 2"
-values_of state | grep -qx GAME_DECISION || fail "the match never reached its result"
-values_of joystick | grep -qx 1 || fail "the joystick never showed"
+grep -qx GAME_DECISION <<<"$(values_of state)" || fail "the match never reached its result"
+grep -qx 1 <<<"$(values_of joystick)" || fail "the joystick never showed"
 dead=$(values_of deadBalls | tail -1)
 [[ -z "$dead" || "$dead" == "0" ]] || fail "$dead deliveries stalled"
 echo ok
