@@ -313,5 +313,5 @@ class BatsmanScript : public engine::Component {
     bool stateClipFinished() const;
     void walkForward(float speed);
 
-    std::int64_t keysReadFrame_ = -1;            // the frame the keys were last read
+    std::int64_t keysReadFrame_ = -1; // the frame the keys were last read
 };

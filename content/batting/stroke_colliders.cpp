@@ -56,14 +56,69 @@ constexpr std::array<StrokeCollider, 20> kColliders = {{
     {"UPPER_CUT", {-0.4f, 4.6f, 2.0f}, kAcrossBox},
 }};
 
+// Where each stroke reaches across the ball's line, as the line the ball passes on (root
+// z: +z off side, -z leg side, 0 the blade's own line at rest is the stance point), and
+// how high: a drive or a pull is played at a ball from the toes to the ribs, a stroke to a
+// bouncer at one from the ribs to above the head. The lines follow the computer's own
+// choices (a pull to a ball a yard down the leg side, a cut to one a yard and more wide of
+// off), so every stroke meets the balls it is chosen for.
+struct LineReach {
+    std::string_view state;
+    float line;   // root z of the middle of the line reached
+    float bottom; // lowest ball reached, above the grass
+    float top;    // highest
+};
+constexpr float kStanceLine = 0.55f; // the stance point's line from middle stump (world x)
+constexpr float lineOf(float worldX) {
+    return kStanceLine - worldX; // root z of a ball passing at world x (a right-hander)
+}
+constexpr float kGroundTop = 3.6f; // a ball at the ribs
+constexpr float kBounceLow = 2.2f; // a short ball at the hip
+constexpr float kBounceTop = 8.2f; // a bouncer over the head, the arms at full stretch
+constexpr std::array<LineReach, 20> kLineReach = {{
+    {"HOOK", lineOf(2.7f), 0.0f, 5.0f},
+    {"LEG_GLANCE", lineOf(2.6f), 0.0f, kGroundTop},
+    {"BYE_AREA", lineOf(2.6f), 0.0f, kGroundTop},
+    {"SCOOP", lineOf(0.0f), 0.0f, kGroundTop},
+    {"LATE_CUT", lineOf(-2.4f), 0.0f, kGroundTop},
+    {"SQUARE_CUT", lineOf(-3.2f), 0.0f, kGroundTop},
+    {"FRONTFOOT_COVER_DRIVE", lineOf(-1.9f), 0.0f, kGroundTop},
+    {"COVER_DRIVE", lineOf(-1.9f), 0.0f, kGroundTop},
+    {"FRONTFOOT_OFF_DRIVE", lineOf(-1.1f), 0.0f, kGroundTop},
+    {"OFF_DRIVE", lineOf(-1.1f), 0.0f, kGroundTop},
+    {"STRAIGHT_DRIVE", lineOf(-0.3f), 0.0f, kGroundTop},
+    {"ON_DRIVE", lineOf(0.3f), 0.0f, kGroundTop},
+    {"BIG_SHOT", lineOf(1.0f), 0.0f, kGroundTop},
+    {"PULL", lineOf(2.0f), 0.0f, kGroundTop},
+    {"HOOK_BOUNCE", lineOf(2.4f), kBounceLow, kBounceTop},
+    {"PULL_BOUNCE", lineOf(0.7f), kBounceLow, kBounceTop},
+    {"LEG_GLANCE_BOUNCE", lineOf(3.0f), kBounceLow, kBounceTop},
+    {"SQUARE_CUT_BOUNCE", lineOf(-2.6f), kBounceLow, kBounceTop},
+    {"LATE_CUT_BOUNCE", lineOf(-1.2f), kBounceLow, kBounceTop},
+    {"UPPER_CUT", lineOf(-2.4f), kBounceLow, kBounceTop},
+}};
+
+const LineReach* lineReachOf(std::string_view state) {
+    for (const LineReach& reach : kLineReach)
+        if (reach.state == state) return &reach;
+    return nullptr;
+}
+
 } // namespace
 
 StrokeReach strokeReach(const StrokeCollider& stroke) {
-    const float top = stroke.center.y + stroke.size.y * 0.5f;
-    const float bottom = std::max(
-        0.0f, std::min(stroke.center.y - stroke.size.y * 0.5f, stroke.center.y - kReachBelow));
-    const glm::vec3 size{stroke.size.x, top - bottom, std::max(stroke.size.z, kReachWidth)};
-    return {{0, (top + bottom) * 0.5f - stroke.center.y, 0}, size};
+    const LineReach* line = lineReachOf(stroke.state);
+    if (!line) return {{0, 0, 0}, stroke.size};
+    // Across the line: from the blade's own line to the stroke's line and kReachWidth / 2
+    // beyond it either way.
+    const float half = kReachWidth * 0.5f;
+    const float nearSide = std::min(stroke.center.z, line->line - half);
+    const float farSide = std::max(stroke.center.z, line->line + half);
+    const glm::vec3 low{0, line->bottom, nearSide};
+    const glm::vec3 high{0, line->top, farSide};
+    const glm::vec3 middle = (low + high) * 0.5f;
+    return {{0, middle.y - stroke.center.y, middle.z - stroke.center.z},
+            {stroke.size.x, high.y - low.y, high.z - low.z}};
 }
 
 std::span<const StrokeCollider> strokeColliders() {

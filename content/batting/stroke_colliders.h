@@ -29,14 +29,13 @@ struct StrokeCollider {
 
 // What a stroke can reach around its blade point: the trigger box itself, as an offset of
 // its centre from the blade point and its full extents (root space). The blade sweeps an
-// arc, not a point: the box reaches down toward the grass (at most kReachBelow below the
-// blade point) and is at least kReachWidth across the line of the ball.
+// arc, not a point: the box spans the heights of the balls the stroke is played at and,
+// across the line, from the blade to kReachWidth around the line the stroke is played on.
 struct StrokeReach {
     glm::vec3 offset;
     glm::vec3 size;
 };
-inline constexpr float kReachBelow = 2.5f;
-inline constexpr float kReachWidth = 3.0f;
+inline constexpr float kReachWidth = 4.0f;
 StrokeReach strokeReach(const StrokeCollider& stroke);
 
 // Every stroke that has a collider (the fourteen strokes and the six bounce strokes).

@@ -260,18 +260,27 @@ TEST_F(BatsmanStrokes, KeysPlayTheButtonsStrokesThenRunAndStop) {
     EXPECT_FALSE(match().isLaftShot) << "and off again";
 
     ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
-    // Up held from behind a right-hander is the top row; from the front the same.
-    engine_->input.queueKey(engine::Key::Up, true);
+    // Left and Down held pick the bottom button of the screen's left column: from the
+    // front a right-hander's straight or off drive, from behind his scoop or leg glance;
+    // each meets a full ball on middle stump.
+    engine_->input.queueKey(engine::Key::Left, true);
+    engine_->input.queueKey(engine::Key::Down, true);
     frames();
     press(engine::Key::Space);
-    engine_->input.queueKey(engine::Key::Up, false);
+    engine_->input.queueKey(engine::Key::Left, false);
+    engine_->input.queueKey(engine::Key::Down, false);
     frames();
-    const B expected = back ? B::COVER_DRIVE : B::LATE_CUT; // the off side's top button
-    EXPECT_EQ(std::string(batsmanStateName(b.currentState)), batsmanStateName(expected));
-    EXPECT_EQ(b.CurrenShotDirection, back ? 6 : 4);
+    const std::string played = batsmanStateName(b.currentState);
+    if (back) {
+        EXPECT_TRUE(played == "SCOOP" || played == "LEG_GLANCE") << played;
+        EXPECT_TRUE(b.CurrenShotDirection == 0 || b.CurrenShotDirection == 10);
+    } else {
+        EXPECT_TRUE(played == "STRAIGHT_DRIVE" || played == "OFF_DRIVE") << played;
+        EXPECT_TRUE(b.CurrenShotDirection == 7 || b.CurrenShotDirection == 6);
+    }
 
     ASSERT_TRUE(runUntil([&] { return ball->isHitToBat || ball->isBallAtWicketKeeper; }, 90));
-    if (!ball->isHitToBat) GTEST_SKIP() << "the stroke missed this ball; the run keys need a hit";
+    ASSERT_TRUE(ball->isHitToBat) << "the stroke met the ball";
     frames(2);
     ASSERT_TRUE(match().takeRunDecision);
     ASSERT_TRUE(match().toggleRunButton);
