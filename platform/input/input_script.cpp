@@ -99,7 +99,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         };
         ScriptEvent e;
         e.line = number;
-        if (when.size() > 1 && when[0] == 'f') {
+        if (when == "on") {
+            std::string watch, delay;
+            if (!(in >> watch) || watch.find('=') == std::string::npos || watch.front() == '=' ||
+                watch.back() == '=')
+                return fail("on needs KEY=VALUE, a delay in seconds and an event");
+            e.watchKey = watch.substr(0, watch.find('='));
+            e.watchValue = watch.substr(watch.find('=') + 1);
+            if (!(in >> delay) || !parseDouble(delay, e.seconds) || e.seconds < 0.0)
+                return fail("on " + quotedWord(watch) + " needs a delay in seconds");
+        } else if (when.size() > 1 && when[0] == 'f') {
             std::int64_t frame = 0;
             auto [ptr, ec] = std::from_chars(when.data() + 1, when.data() + when.size(), frame);
             if (ec != std::errc() || ptr != when.data() + when.size() || frame < 0)
@@ -149,6 +158,17 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         }
         std::string extra;
         if (in >> extra) return fail("unexpected " + quotedWord(extra) + " after " + verb);
+        if (!e.watchKey.empty()) {
+            auto watch =
+                std::find_if(script.watches_.begin(), script.watches_.end(), [&](const Watch& w) {
+                    return w.key == e.watchKey && w.value == e.watchValue;
+                });
+            if (watch == script.watches_.end())
+                watch = script.watches_.insert(script.watches_.end(),
+                                               Watch{e.watchKey, e.watchValue, {}, 0, false});
+            watch->events.push_back(std::move(e));
+            continue;
+        }
         script.events_.push_back(std::move(e));
     }
     // Events run in time order, a frame line at its frame's time on the headless clock
@@ -185,7 +205,31 @@ bool InputScript::due(const ScriptEvent& e, const Engine& engine) const {
 }
 
 bool InputScript::finished() const {
-    return next_ >= events_.size() && !pendingTapUp_ && !pendingKeyUp_ && !swipe_;
+    return next_ >= events_.size() && scheduled_.empty() && !pendingTapUp_ && !pendingKeyUp_ &&
+           !swipe_;
+}
+
+bool InputScript::mustWait(ScriptEvent::Kind kind) const {
+    const bool presses = kind == ScriptEvent::Kind::Tap || kind == ScriptEvent::Kind::Down ||
+                         kind == ScriptEvent::Kind::Swipe;
+    if (presses && (pendingTapUp_ || swipe_)) return true;
+    // A key pressed again waits for its release, so two presses stay two presses.
+    return kind == ScriptEvent::Kind::Key && pendingKeyUp_.has_value();
+}
+
+void InputScript::watchStateLog(const Engine& engine) {
+    const double now = engine.time.realtimeSinceStartup;
+    for (Watch& watch : watches_) {
+        const nlohmann::json* value = engine.stateLog.value(watch.key);
+        const bool matches = value && (value->is_string() ? value->get<std::string>()
+                                                          : value->dump()) == watch.value;
+        if (matches && !watch.matched) {
+            const ScriptEvent& e = watch.events[watch.turn % watch.events.size()];
+            ++watch.turn;
+            scheduled_.push_back({now + e.seconds, e});
+        }
+        watch.matched = matches;
+    }
 }
 
 void InputScript::begin(const ScriptEvent& e, Engine& engine) {
@@ -256,14 +300,19 @@ void InputScript::feed(Engine& engine) {
             swipe_.reset();
         }
     }
+    watchStateLog(engine);
+    // Watched events first: they answer what the game is doing now.
+    const double now = engine.time.realtimeSinceStartup + 1e-9;
+    for (auto it = scheduled_.begin(); it != scheduled_.end();) {
+        if (it->at > now || mustWait(it->event.kind)) {
+            ++it;
+            continue;
+        }
+        begin(it->event, engine);
+        it = scheduled_.erase(it);
+    }
     while (next_ < events_.size() && due(events_[next_], engine)) {
-        // A new press waits until the previous gesture has let go.
-        const auto kind = events_[next_].kind;
-        const bool presses = kind == ScriptEvent::Kind::Tap || kind == ScriptEvent::Kind::Down ||
-                             kind == ScriptEvent::Kind::Swipe;
-        if (presses && (pendingTapUp_ || swipe_)) break;
-        // A key pressed again waits for its release, so two presses stay two presses.
-        if (kind == ScriptEvent::Kind::Key && pendingKeyUp_) break;
+        if (mustWait(events_[next_].kind)) break;
         begin(events_[next_++], engine);
     }
 }

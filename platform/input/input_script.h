@@ -14,6 +14,10 @@
 //                              down, space, l, escape
 //   3.5 screenshot shots/menu.png
 //   4.0 quit
+//   on ball=straight 0.15 swipe 480 560 480 300 0.06
+//                              each time the state log's `ball` becomes "straight", the
+//                              event 0.15 s later; several lines on the same KEY=VALUE
+//                              take turns, one per time
 #include "platform/input/input.h"
 
 #include <glm/glm.hpp>
@@ -39,6 +43,8 @@ struct ScriptEvent {
     std::string file;
     Key key = Key::None; // Kind::Key
     int line = 0;
+    // An `on` line: fires `seconds` after the state log's `watchKey` becomes `watchValue`.
+    std::string watchKey, watchValue;
 };
 
 // Canvas (960 x 640, top-left origin) to window pixels (top-left origin).
@@ -63,8 +69,25 @@ class InputScript {
     };
     bool due(const ScriptEvent& e, const Engine& engine) const;
     void begin(const ScriptEvent& e, Engine& engine);
+    // Schedules the `on` lines whose state-log value has just become theirs.
+    void watchStateLog(const Engine& engine);
+    // A press waits until the previous gesture has let go; a key until its release.
+    bool mustWait(ScriptEvent::Kind kind) const;
+
+    struct Watch { // the `on` lines of one KEY=VALUE, in written order
+        std::string key, value;
+        std::vector<ScriptEvent> events;
+        std::size_t turn = 0;
+        bool matched = false; // the value was already there on the last look
+    };
+    struct Scheduled {
+        double at;
+        ScriptEvent event;
+    };
 
     std::vector<ScriptEvent> events_;
+    std::vector<Watch> watches_;
+    std::vector<Scheduled> scheduled_;
     std::size_t next_ = 0;
     std::optional<glm::vec2> pendingTapUp_;
     std::optional<Key> pendingKeyUp_;

@@ -196,6 +196,45 @@ TEST(InputScript, KeyLinesPressAndReleaseTheirKeys) {
     EXPECT_EQ(laterSpaces, 2);
 }
 
+// An `on` line answers the state log: each time the watched value becomes its own, the
+// event follows after its delay; lines on the same value take turns; a value that stays
+// does not fire again until it has changed and come back.
+TEST(InputScript, OnLinesFireWhenTheStateLogTakesTheirValue) {
+    Engine e(noWindow());
+    auto& spy = e.world.createObject("spy").addComponent<InputSpy>();
+    e.setInputScript(std::make_unique<InputScript>(
+        parseOrFail("on ball=bat 0.1 tap 100 100\non ball=bat 0 tap 200 100\n"
+                    "on runs=4 0 tap 300 100\n")));
+    std::vector<float> pressedAt; // x of each press, in order
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            e.frame();
+            if (spy.frames.back().mouseDown) pressedAt.push_back(spy.frames.back().position.x);
+        }
+    };
+    const auto frameAt = [&](auto&& publish) {
+        publish();
+        run(1);
+    };
+    run(3);
+    EXPECT_TRUE(pressedAt.empty()) << "nothing watched has happened";
+    frameAt([&] { e.stateLog.publish("ball", "bat"); });
+    run(3);
+    EXPECT_TRUE(pressedAt.empty()) << "the first line waits its 0.1 s";
+    run(6);
+    ASSERT_EQ(pressedAt.size(), 1u);
+    EXPECT_EQ(pressedAt[0], 100.0f);
+    run(30);
+    EXPECT_EQ(pressedAt.size(), 1u) << "a value that stays fires once";
+    frameAt([&] { e.stateLog.publish("ball", "keeper"); });
+    frameAt([&] { e.stateLog.publish("ball", "bat"); });
+    frameAt([&] { e.stateLog.publish("runs", 4); });
+    run(4);
+    ASSERT_EQ(pressedAt.size(), 3u);
+    EXPECT_EQ(pressedAt[1], 200.0f) << "the second line's turn";
+    EXPECT_EQ(pressedAt[2], 300.0f) << "a number matches its written form";
+}
+
 TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
     struct Case {
         const char* text;
@@ -214,6 +253,11 @@ TEST(InputScript, MalformedLinesAreReportedWithTheirLineNumber) {
         {"1 key jump\n", "line 1: unknown key \"jump\""},
         {"1 key Space\n", "line 1: unknown key \"Space\""},
         {"1 key l r\n", "line 1: unexpected \"r\" after key"},
+        {"on ball 0.1 tap 1 2\n", "line 1: on needs KEY=VALUE"},
+        {"on =bat 0.1 tap 1 2\n", "line 1: on needs KEY=VALUE"},
+        {"on ball=bat tap 1 2\n", "line 1: on \"ball=bat\" needs a delay"},
+        {"on ball=bat -1 tap 1 2\n", "line 1: on \"ball=bat\" needs a delay"},
+        {"on ball=bat 0.1\n", "line 1: missing event"},
         // Numbers that are not numbers, or absurd ones: an endless swipe would hold back
         // every later line, quit included.
         {"inf back\n", "line 1: bad time"},
