@@ -225,6 +225,10 @@ class BatsmanScript : public engine::Component {
     bool isIdleHandler() const;
     // The stroke's clip (the current state's), if it is on the rig.
     engine::AnimationState* strokeClip() const;
+    // How far round the stroke is with the ball at `ballAt`: a stroke being timed follows
+    // the ball (its contact pose as the ball reaches the bat), any other is where its clip
+    // stands.
+    float strokePoseAt(const glm::vec3& ballAt) const;
     // The bat meets the ball: the clip at its contact pose if it has not got there (the
     // timing step sets the pose for where the ball stood at the start of the physics step,
     // so the ball reaches the bat up to a step ahead of it).

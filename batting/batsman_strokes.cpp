@@ -227,6 +227,17 @@ bool BatsmanScript::isIdleHandler() const {
     return handlerIs(&BatsmanScript::idle);
 }
 
+float BatsmanScript::strokePoseAt(const glm::vec3& ballAt) const {
+    const engine::AnimationState* clip = strokeClip();
+    if (!clip) return 0.0f;
+    const float now = clip->normalizedTime();
+    const bool timing = !playerBatting() || !isPlayWithNormalSpeed;
+    if (!setShotSpeed || !timing || now >= animationLength) return now;
+    const float reached =
+        dist > 0.0f ? std::min(glm::distance(ballAt, startPoint) / dist, 1.0f) : 1.0f;
+    return std::max(now, reached * animationLength);
+}
+
 void BatsmanScript::SetShotspeed() {
     batOffLength = animationLength - kBatOffLead;
     engine::AnimationState* clip = strokeClip();

@@ -263,8 +263,9 @@ void BallScript::onBat() {
     BatsmanScript* b = BatsmanScript::SharedInstance();
     if (!b || isHitToBody) return;
     // Before the bat-off point of the stroke the bat is not there yet: the ball goes by.
-    const engine::AnimationState* clip = b->strokeClip();
-    if (!clip || clip->normalizedTime() < b->batOffLength) return;
+    // A stroke being timed to the ball is as far round as the ball has come, though its
+    // pose was last set a step ago.
+    if (!b->strokeClip() || b->strokePoseAt(transform().position()) < b->batOffLength) return;
     moveAccuracyBall = false;
     isBallGrounded = false;
     InGamecontroller* match = InGamecontroller::SharedInstance();

@@ -266,7 +266,10 @@ void PhysicsWorldImpl::refresh() {
     for (Collider* c : colliders) {
         ColliderState& st = stateOf(*c);
         Rigidbody* wanted = Access::standsAlone(*c) ? nullptr : findBody(*c);
-        if (wanted != st.body || st.shapeDirty || !st.shape) {
+        // A collider of its own that was switched off and on again is out of the world
+        // with its shape still built: it goes back in like a new one.
+        const bool sceneryOut = !wanted && !st.objectInWorld;
+        if (wanted != st.body || st.shapeDirty || !st.shape || sceneryOut) {
             detach(*c);
             pending.emplace_back(c, wanted);
         }

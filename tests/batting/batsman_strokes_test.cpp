@@ -344,3 +344,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// The stroke boxes go off after every stroke and on again for the next one, and the pace
+// differs a little from ball to ball: each delivery of a match is met as the first one
+// was, even when the ball crosses the whole box in the step before the pose catches up.
+TEST_F(BatsmanStrokes, EveryDeliveryOfAMatchIsMetNotOnlyTheFirst) {
+    manager().isButtonMode = true;
+    for (int delivery = 0; delivery < 3; ++delivery) {
+        SCOPED_TRACE(delivery);
+        for (int k = 0; k < 300 && !(GameStates::currentState == GAME_STATE::INGAME &&
+                                     ingameState() == S::SHOW_PITCH);
+             ++k) {
+            frames(10);
+            if (GameStates::currentState != GAME_STATE::INGAME) tap(kNext);
+        }
+        ASSERT_EQ(ingameState(), S::SHOW_PITCH);
+        ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
+        ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
+        striker().ArcadeModeControls(B::STRAIGHT_DRIVE);
+        ASSERT_EQ(std::string(batsmanStateName(striker().currentState)), "STRAIGHT_DRIVE");
+        ASSERT_TRUE(colliderOn(B::STRAIGHT_DRIVE));
+        runUntil(
+            [&] { return ball->isHitToBat || ball->isHitToBody || ball->isBallAtWicketKeeper; },
+            90);
+        EXPECT_TRUE(ball->isHitToBat)
+            << "the drive went past a ball it met the first time: hand "
+            << static_cast<int>(striker().batsManType) << ", stumps " << ball->ishitToStump
+            << ", ball at z " << ball->transform().position().z;
+    }
+}
+
+} // namespace

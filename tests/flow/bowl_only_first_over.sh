@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
 # Seed 3: an over with a wide and the computer's strokes off the bat in it.
-run_game "$(bowling_script 87)" --seed 3
+run_game "$(bowling_script 160)" --seed 3
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
 [[ "$(stored QisBowlingOnly)" == "1" ]] || fail "the match was not stored as bowl only"

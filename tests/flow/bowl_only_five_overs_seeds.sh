@@ -20,6 +20,6 @@ check_result() {
 }
 
 read -ra seeds <<<"$(soak_seeds 1 2 3 4 5 6 7 8 9 10)"
-run_seeds "$(bowling_script 600 1)" "${seeds[@]}"
+run_seeds "$(bowling_script 800 1)" "${seeds[@]}"
 check_seeds check_result "${seeds[@]}"
 echo ok

@@ -285,6 +285,26 @@ TEST_F(PhysicsFixture, DisabledColliderRaisesNoCallbacksNotEvenAnExit) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A trigger of its own (no body under it), switched off and on again, is back in the
+// world: the batsman's stroke boxes go off after each stroke and on for the next.
+TEST_F(PhysicsFixture, TriggerSwitchedOffAndOnAgainTriggersEveryTime) {
+    BoxCollider& a = gate("A", 1.0f);
+    Rigidbody& body = ball({0, 0, 0}, {0, 0, 0});
+    for (int round = 0; round < 3; ++round) {
+        log.clear();
+        body.transform().setPosition({0, 0, 0});
+        body.setVelocity({0, 0, 0});
+        step();
+        a.setEnabled(true);
+        step();
+        body.setVelocity({0, 0, 60});
+        step(2);
+        a.setEnabled(false);
+        step();
+        EXPECT_EQ(ballLog(), (Log{"ball enter A", "ball exit A"})) << "round " << round;
+    }
+}
+
 TEST_F(PhysicsFixture, ColliderSwitchedOffInACallbackHearsNothingMore) {
     gate("A", 0.5f);
     BoxCollider& b = gate("B", 1.5f);
