@@ -145,6 +145,8 @@ std::string bowlingScript(double until) {
 struct ViewFrames {
     std::vector<double> ms;
     int drawCalls = 0;
+    int drawCalls3d = 0, drawCallsGui = 0, shadowCalls = 0; // in that frame
+    double drawCallsAt = 0.0;                               // seconds into the run
     std::int64_t triangles = 0;
 };
 
@@ -174,8 +176,14 @@ void BM_ScriptedMatchFrames(benchmark::State& state) {
             if (e.world.sceneName() != "InGame" || renderer->stats().cameras == 0) continue;
             ViewFrames& v = match;
             v.ms.push_back(ms);
-            v.drawCalls =
-                std::max(v.drawCalls, renderer->stats().drawCalls + e.gui().lastDrawCalls());
+            const int calls = renderer->stats().drawCalls + e.gui().lastDrawCalls();
+            if (calls > v.drawCalls) {
+                v.drawCalls = calls;
+                v.drawCalls3d = renderer->stats().drawCalls;
+                v.drawCallsGui = e.gui().lastDrawCalls();
+                v.shadowCalls = renderer->stats().shadowDrawCalls;
+                v.drawCallsAt = e.time.realtimeSinceStartup;
+            }
             v.triangles = std::max(v.triangles, renderer->stats().triangles);
         }
         state.SetIterationTime(total / 1000.0);
@@ -184,6 +192,10 @@ void BM_ScriptedMatchFrames(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(match.ms, 0.50);
     state.counters["p99_ms"] = percentile(match.ms, 0.99);
     state.counters["draw_calls"] = match.drawCalls; // the most in a frame, 3D and GUI
+    state.counters["draw_calls_3d"] = match.drawCalls3d;
+    state.counters["draw_calls_shadow"] = match.shadowCalls;
+    state.counters["draw_calls_gui"] = match.drawCallsGui;
+    state.counters["draw_calls_at_s"] = match.drawCallsAt;
     state.counters["triangles"] = static_cast<double>(match.triangles);
     fs::remove_all(scratchDataDir());
 }

@@ -60,8 +60,9 @@ std::uint64_t stillCastersKey(const SceneRenderers& scene, std::uint32_t layers,
 struct StandardProgram {
     ShaderProgram program;
     bool lit;
-    int viewProj, model, uvScaleOffset, shadowMatrix, shadowNormalOffset, color, emissive,
-        cameraPos, fogParams, fogColor, toLight, lightColor, ambient, specular, shadowStrength;
+    int viewProj, model, uvScaleOffset, shadowMatrix, shadowNormalOffset, stillShadowMatrix,
+        stillShadowNormalOffset, stillShadowOn, color, emissive, cameraPos, fogParams, fogColor,
+        toLight, lightColor, ambient, specular, shadowStrength;
 
     StandardProgram(const char* name, bool isLit)
         : program(name, shader_sources::kStandardVertex, shader_sources::kStandardFragment,
@@ -73,6 +74,9 @@ struct StandardProgram {
         uvScaleOffset = p.uniform("uUvScaleOffset");
         shadowMatrix = p.uniform("uShadowMatrix");
         shadowNormalOffset = p.uniform("uShadowNormalOffset");
+        stillShadowMatrix = p.uniform("uStillShadowMatrix");
+        stillShadowNormalOffset = p.uniform("uStillShadowNormalOffset");
+        stillShadowOn = p.uniform("uStillShadowOn");
         color = p.uniform("uColor");
         emissive = p.uniform("uEmissive");
         cameraPos = p.uniform("uCameraPos");
@@ -87,6 +91,7 @@ struct StandardProgram {
             p.use();
             glUniform1i(p.uniform("uTexture"), 0);
             glUniform1i(p.uniform("uShadowMap"), 1);
+            glUniform1i(p.uniform("uStillShadowMap"), 2);
         }
     }
 };
@@ -147,10 +152,13 @@ struct Renderer::Gpu {
     DepthProgram depth;
     SkyProgram daySky{"day sky", ""};
     SkyProgram nightSky{"night sky", "#define NIGHT\n"};
+    // The casters that move, drawn every frame (all casters when no layer is still).
     ShadowMap shadowMap;
-    // The still casters' depth, drawn when `stillKey` changes.
+    // The still casters' depth, drawn when `stillKey` changes and sampled beside the
+    // moving casters' map.
     ShadowMap stillShadow;
     std::uint64_t stillKey = 0;
+    bool stillShadowOn = false;
     TexturePtr white = Texture::solid(255, 255, 255);
     // One instance stream per pass of the frame: refilling a buffer that an earlier pass
     // still reads makes a software GL wait for that pass to finish drawing.
@@ -166,6 +174,8 @@ struct Renderer::Gpu {
     float shadowStrength = 0.0f;
     glm::mat4 shadowMatrix{1.0f};
     float shadowNormalOffset = 0.0f;
+    glm::mat4 stillShadowMatrix{1.0f};
+    float stillShadowNormalOffset = 0.0f;
 
     // What the current camera pass has set.
     const StandardProgram* program = nullptr;
@@ -269,17 +279,24 @@ void Renderer::render() {
     g.sunColor = sun ? sun->color * sun->intensity : glm::vec3(0.0f);
     g.shadowStrength = 0.0f;
 
+    g.stillShadowOn = false;
+    const std::uint32_t still = settings_.stillShadowLayers;
+    // The moving casters' map covers only the play area when one is given: a smaller
+    // map drawn each frame, as sharp as the still one or sharper.
+    const bool ownMovingArea = still != 0 && settings_.movingShadowRadius > 0.0f;
+    const int movingSize =
+        std::max(16, ownMovingArea ? settings_.movingShadowMapSize : settings_.shadowMapSize);
+    const float movingRadius =
+        ownMovingArea ? settings_.movingShadowRadius : settings_.shadowRadius;
     if (!cameras.empty() && sun && sun->shadows && sun->shadowStrength > 0.0f &&
-        g.shadowMap.prepare(std::max(16, settings_.shadowMapSize), settings_.shadowCenter,
-                            settings_.shadowRadius, g.toSun)) {
+        g.shadowMap.prepare(movingSize, settings_.shadowCenter, movingRadius, g.toSun)) {
         g.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
         g.shadowMatrix = g.shadowMap.textureMatrix();
         g.shadowNormalOffset = 1.5f * g.shadowMap.texelSize();
         const glm::vec3 eye = settings_.shadowCenter + g.toSun * 1000.0f;
-        const std::uint32_t still = settings_.stillShadowLayers;
-        // Casters on the given layers into the map whose pass has begun.
-        auto drawCasters = [&](std::uint32_t layers) {
-            g.list.build(g.scene, Frustum(g.shadowMap.lightViewProjection()), eye, layers,
+        // Casters on the given layers into `map`, whose pass has begun.
+        auto drawCasters = [&](const ShadowMap& map, std::uint32_t layers) {
+            g.list.build(g.scene, Frustum(map.lightViewProjection()), eye, layers,
                          DrawList::Pass::Shadow);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LESS);
@@ -289,27 +306,34 @@ void Renderer::render() {
             glPolygonOffset(1.5f, 3.0f);
             g.depth.program.use();
             glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
-                               &g.shadowMap.lightViewProjection()[0][0]);
+                               &map.lightViewProjection()[0][0]);
             g.uploadStream(0, g.list.instanceStream());
             for (const DrawBatch& b : g.list.opaque())
                 g.draw(b, g.depth.model, stats_);
             glDisable(GL_POLYGON_OFFSET_FILL);
         };
         if (still != 0) {
+            const int stillSize = std::max(16, settings_.shadowMapSize);
             const std::uint64_t key =
-                stillCastersKey(g.scene, still, g.shadowMap.size(), g.toSun, settings_);
-            if (key != g.stillKey &&
-                g.stillShadow.prepare(g.shadowMap.size(), settings_.shadowCenter,
-                                      settings_.shadowRadius, g.toSun)) {
-                g.stillShadow.beginPass(); // the same view as the frame's map
-                drawCasters(still);
+                stillCastersKey(g.scene, still, stillSize, g.toSun, settings_);
+            bool ready = key == g.stillKey;
+            if (!ready && g.stillShadow.prepare(stillSize, settings_.shadowCenter,
+                                                settings_.shadowRadius, g.toSun)) {
+                g.stillShadow.beginPass();
+                drawCasters(g.stillShadow, still);
                 g.stillKey = key;
+                ready = true;
             }
-            g.shadowMap.beginPassFrom(g.stillShadow);
-            drawCasters(~still);
+            if (ready) {
+                g.stillShadowOn = true;
+                g.stillShadowMatrix = g.stillShadow.textureMatrix();
+                g.stillShadowNormalOffset = 1.5f * g.stillShadow.texelSize();
+            }
+            g.shadowMap.beginPass();
+            drawCasters(g.shadowMap, ~still);
         } else {
             g.shadowMap.beginPass();
-            drawCasters(0xffffffffu);
+            drawCasters(g.shadowMap, 0xffffffffu);
         }
         stats_.shadowDrawCalls = stats_.drawCalls;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -379,6 +403,11 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, g.shadowMap.depthTexture());
+    glActiveTexture(GL_TEXTURE2);
+    // Unused (and never sampled) without still casters, but a compare sampler needs a
+    // depth texture bound.
+    glBindTexture(GL_TEXTURE_2D,
+                  g.stillShadowOn ? g.stillShadow.depthTexture() : g.shadowMap.depthTexture());
 
     g.program = nullptr;
     g.material = nullptr;
@@ -402,6 +431,10 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
                 if (p.lit) {
                     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &g.shadowMatrix[0][0]);
                     glUniform1f(p.shadowNormalOffset, g.shadowNormalOffset);
+                    glUniformMatrix4fv(p.stillShadowMatrix, 1, GL_FALSE,
+                                       &g.stillShadowMatrix[0][0]);
+                    glUniform1f(p.stillShadowNormalOffset, g.stillShadowNormalOffset);
+                    glUniform1i(p.stillShadowOn, g.stillShadowOn ? 1 : 0);
                     glUniform3fv(p.toLight, 1, &g.toSun[0]);
                     glUniform3fv(p.lightColor, 1, &g.sunColor[0]);
                     glUniform3fv(p.ambient, 1, &settings_.ambient[0]);

@@ -72,16 +72,6 @@ void ShadowMap::beginPass() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::beginPassFrom(const ShadowMap& baked) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, baked.framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_, size_);
-}
-
 glm::mat4 ShadowMap::textureMatrix() const {
     const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                                 glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));

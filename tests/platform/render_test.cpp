@@ -591,14 +591,18 @@ TEST_F(RenderProbe, SunCastsAShadowWhereABoxBlocksItAndNoneWithShadowsOff) {
 }
 
 // The still layers' depth is drawn once and kept: a moving caster's shadow follows it
-// over the kept depth, and a still caster that is moved all the same has its shadow
-// drawn again where it now stands.
-TEST_F(RenderProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
+// in its own map (over the same circle, or a smaller one), and a still caster that is
+// moved all the same has its shadow drawn again where it now stands.
+class StillShadowProbe : public RenderProbe, public testing::WithParamInterface<float> {};
+
+TEST_P(StillShadowProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
     constexpr int kStill = 9;
     renderer_->settings().ambient = glm::vec3(0.2f);
     renderer_->settings().shadowRadius = 40.0f;
     renderer_->settings().shadowCenter = {0, 0, 20};
     renderer_->settings().stillShadowLayers = 1u << kStill;
+    renderer_->settings().movingShadowRadius = GetParam();
+    renderer_->settings().movingShadowMapSize = 512;
     GameObject& sunObject = world().createObject("Sun");
     sunObject.transform().setLocalEulerAngles({60, 0, 0}); // shadows fall on z 24..32
     sunObject.addComponent<engine::Light>().shadowStrength = 1.0f;
@@ -645,6 +649,9 @@ TEST_F(RenderProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
     EXPECT_EQ(renderer_->stats().shadowDrawCalls, 1);
     EXPECT_LT(std::abs(groundAt(-24) - shaded), 10);
 }
+
+// 0: the moving casters' map covers the still map's circle; 30: a circle of its own.
+INSTANTIATE_TEST_SUITE_P(MovingMapArea, StillShadowProbe, testing::Values(0.0f, 30.0f));
 
 TEST_F(RenderProbe, DayAndNightSkiesFillWhatNoSurfaceCovers) {
     camera_->clear = engine::CameraClear::Sky;
