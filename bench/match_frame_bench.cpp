@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,6 +44,12 @@ fs::path scratchDataDir() {
 
 engine::EngineConfig benchConfig() {
     return bench_support::benchConfig(scratchDataDir());
+}
+
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // One frame with GL finished, in milliseconds.
@@ -108,11 +115,19 @@ void BM_MatchFramePercentiles(benchmark::State& state) {
         e.frame(); // uploads, shadow map, crowd buffers
     glFinish();
     std::vector<double> samples;
+    // CPU time beside wall time: on a busy machine wall time waits for other programs,
+    // while the game thread's own time (the software GL's vertex work and triangle set-up
+    // run on it) and all threads' time (the raster threads too) do not.
+    const double mainBegin = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double allBegin = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         const double ms = timedFrame(e);
         samples.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
+    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
+    state.counters["cpu_game_thread_ms"] = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainBegin) / frames;
+    state.counters["cpu_all_threads_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allBegin) / frames;
     state.counters["p50_ms"] = percentile(samples, 0.50);
     state.counters["p99_ms"] = percentile(samples, 0.99);
     state.counters["draw_calls"] = renderer->stats().drawCalls;

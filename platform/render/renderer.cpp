@@ -164,6 +164,13 @@ struct Renderer::Gpu {
     // still reads makes a software GL wait for that pass to finish drawing.
     std::vector<unsigned> streams;
     unsigned stream = 0;
+    // The same for the merged small pieces: per pass a vertex array over its own vertex
+    // and index buffers.
+    struct MergedStream {
+        unsigned vao = 0, vertices = 0, indices = 0;
+    };
+    std::vector<MergedStream> mergedStreams;
+    unsigned mergedVao = 0;
     DrawList list;
     SceneRenderers scene;
     std::vector<Camera*> cameras; // this frame's, in depth order
@@ -184,27 +191,78 @@ struct Renderer::Gpu {
     bool frameUniformsSet[2] = {false, false};
 
     ~Gpu() {
-        if (!streams.empty() && SDL_GL_GetCurrentContext())
-            glDeleteBuffers(static_cast<GLsizei>(streams.size()), streams.data());
+        if (!SDL_GL_GetCurrentContext()) return;
+        if (!streams.empty()) glDeleteBuffers(static_cast<GLsizei>(streams.size()), streams.data());
+        for (const MergedStream& m : mergedStreams) {
+            glDeleteVertexArrays(1, &m.vao);
+            const GLuint buffers[2] = {m.vertices, m.indices};
+            glDeleteBuffers(2, buffers);
+        }
     }
     bool valid() const {
         return lit.program.valid() && unlit.program.valid() && depth.program.valid() &&
                daySky.program.valid() && nightSky.program.valid();
     }
 
-    void uploadStream(std::size_t pass, const std::vector<unsigned char>& bytes) {
+    // The pass's instance data and merged pieces, from the list just built.
+    void uploadStreams(std::size_t pass) {
         while (streams.size() <= pass) {
             GLuint id = 0;
             glGenBuffers(1, &id);
             streams.push_back(id);
         }
         stream = streams[pass];
+        const std::vector<unsigned char>& bytes = list.instanceStream();
         glBindBuffer(GL_ARRAY_BUFFER, stream);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()),
                      bytes.empty() ? nullptr : bytes.data(), GL_STREAM_DRAW);
+
+        const auto& vertices = list.mergedVertices();
+        const auto& indices = list.mergedIndices();
+        if (indices.empty()) return;
+        while (mergedStreams.size() <= pass) {
+            MergedStream m;
+            glGenVertexArrays(1, &m.vao);
+            GLuint buffers[2] = {0, 0};
+            glGenBuffers(2, buffers);
+            m.vertices = buffers[0];
+            m.indices = buffers[1];
+            glBindVertexArray(m.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+            Mesh::setVertexLayout();
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+            glBindVertexArray(0);
+            mergedStreams.push_back(m);
+        }
+        const MergedStream& m = mergedStreams[pass];
+        mergedVao = m.vao;
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::PackedVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+        glBindVertexArray(0);
     }
 
     void draw(const DrawBatch& b, int modelUniform, RenderStats& stats) {
+        if (b.merged) {
+            // World-space vertices: no model matrix, no instance data (constant
+            // attributes stand in for the disabled instance arrays).
+            glBindVertexArray(mergedVao);
+            static const glm::mat4 identity(1.0f);
+            for (unsigned k = 0; k < 4; ++k)
+                glVertexAttrib4fv(Mesh::kInstanceModel + k, &identity[k][0]);
+            glVertexAttrib4f(Mesh::kInstanceColor, 1.0f, 1.0f, 1.0f, 1.0f);
+            glUniformMatrix4fv(modelUniform, 1, GL_FALSE, &identity[0][0]);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(b.firstIndex * sizeof(std::uint32_t)));
+            ++stats.drawCalls;
+            stats.triangles += static_cast<std::int64_t>(b.indexCount / 3);
+            return;
+        }
         b.mesh->bind();
         if (b.instanced) {
             b.instanced->instanceBuffer();
@@ -307,7 +365,7 @@ void Renderer::render() {
             g.depth.program.use();
             glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
                                &map.lightViewProjection()[0][0]);
-            g.uploadStream(0, g.list.instanceStream());
+            g.uploadStreams(0);
             for (const DrawBatch& b : g.list.opaque())
                 g.draw(b, g.depth.model, stats_);
             glDisable(GL_POLYGON_OFFSET_FILL);
@@ -393,7 +451,7 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
     g.list.build(g.scene, Frustum(viewProj), eye, camera.cullingMask, DrawList::Pass::Camera);
     stats_.visible += g.list.visible();
     stats_.culled += g.list.culled();
-    g.uploadStream(pass, g.list.instanceStream());
+    g.uploadStreams(pass);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -4,6 +4,7 @@
 #include "platform/app/window.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -447,6 +448,15 @@ void PrintTo(const SplitCase& c, std::ostream* os) {
 
 class RenderBatchSplit : public RenderBatching, public testing::WithParamInterface<SplitCase> {};
 
+// The test cube's shape with more vertices than a merged piece may have.
+engine::MeshPtr largeCube() {
+    engine::MeshData data = shapes::box({2, 2, 2});
+    const engine::MeshData one = data;
+    while (data.vertexCount() <= engine::DrawList::kMergeVertices)
+        data.append(one);
+    return engine::Mesh::create(std::move(data), "large cube");
+}
+
 TEST_P(RenderBatchSplit, OnlyWhatDrawsDifferentlySplitsTheCall) {
     const SplitCase& c = GetParam();
     addSun();
@@ -470,14 +480,22 @@ INSTANTIATE_TEST_SUITE_P(
                               1,
                               1,
                               {128, 0, 0}},
-                    // Seen in a mirror its triangles wind the other way, so it needs its own front
-                    // face; depth alone does not care.
-                    SplitCase{"mirrored",
+                    // Seen in a mirror its triangles wind the other way: a small piece is
+                    // merged with them turned back, a large one takes its own front face.
+                    SplitCase{"mirrored small piece",
                               [](engine::MeshRenderer& r) {
                                   r.transform().setLocalScale({-1, 1, 1});
                               },
-                              2,
                               1,
+                              1,
+                              {255, 0, 0}},
+                    SplitCase{"mirrored large piece",
+                              [](engine::MeshRenderer& r) {
+                                  r.mesh = largeCube();
+                                  r.transform().setLocalScale({-1, 1, 1});
+                              },
+                              2,
+                              2,
                               {255, 0, 0}},
                     SplitCase{"material colour",
                               [](engine::MeshRenderer& r) {
@@ -494,10 +512,16 @@ INSTANTIATE_TEST_SUITE_P(
                               2,
                               1,
                               {255, 0, 255}},
+                    // Small pieces of different meshes merge in world space.
                     SplitCase{"mesh data",
                               [](engine::MeshRenderer& r) {
                                   r.mesh = engine::Mesh::create(shapes::box({2, 2, 2.5f}), "cube");
                               },
+                              1,
+                              1,
+                              {255, 0, 0}},
+                    SplitCase{"large mesh data",
+                              [](engine::MeshRenderer& r) { r.mesh = largeCube(); },
                               2,
                               2,
                               {255, 0, 0}},
