@@ -17,7 +17,7 @@ bool onLayer(const Component& c, std::uint32_t mask) {
 } // namespace
 
 void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const glm::vec3& eye,
-                     std::uint32_t layerMask, Pass pass) {
+                     std::uint32_t layerMask, Pass pass, float pixelsPerUnit) {
     opaqueItems_.clear();
     transparentItems_.clear();
     opaque_.clear();
@@ -40,9 +40,17 @@ void DrawList::build(const SceneRenderers& scene, const Frustum& frustum, const 
         item.mirrored = glm::determinant(glm::mat3(c.transform().localToWorld())) < 0.0f;
         (item.material->transparent() ? transparentItems_ : opaqueItems_).push_back(item);
     };
-    for (MeshRenderer* r : scene.meshes)
-        consider({r, nullptr, r->mesh.get(), r->material.get(), r->receiveShadows}, *r,
-                 r->castShadows, r->worldBounds());
+    for (MeshRenderer* r : scene.meshes) {
+        const BoundingSphere bounds = r->worldBounds();
+        Mesh* mesh = r->mesh.get();
+        if (r->farMesh &&
+            (shadow || (pixelsPerUnit > 0.0f &&
+                        r->farSize * pixelsPerUnit <
+                            MeshRenderer::kFarPixels * glm::length(bounds.center - eye))))
+            mesh = r->farMesh.get();
+        consider({r, nullptr, mesh, r->material.get(), r->receiveShadows}, *r, r->castShadows,
+                 bounds);
+    }
     for (InstancedMeshRenderer* r : scene.instanced)
         if (r->count() > 0)
             consider({nullptr, r, r->mesh.get(), r->material.get(), r->receiveShadows}, *r,

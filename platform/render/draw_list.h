@@ -48,9 +48,11 @@ class DrawList {
     enum class Pass { Camera, Shadow };
 
     // Culls and sorts for a view. The shadow pass takes only shadow casters, and no
-    // transparent ones.
+    // transparent ones. `pixelsPerUnit` is how many pixels one world unit at distance 1
+    // takes on screen (0: no far meshes, except in the shadow pass, which always takes
+    // them).
     void build(const SceneRenderers& scene, const Frustum& frustum, const glm::vec3& eye,
-               std::uint32_t layerMask, Pass pass);
+               std::uint32_t layerMask, Pass pass, float pixelsPerUnit = 0.0f);
 
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }

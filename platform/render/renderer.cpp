@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -448,7 +449,14 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
 
     const glm::mat4 viewProj = camera.viewProjection();
     const glm::vec3 eye = camera.transform().position();
-    g.list.build(g.scene, Frustum(viewProj), eye, camera.cullingMask, DrawList::Pass::Camera);
+    // Pixels per world unit one unit away: what decides when a piece is far enough to
+    // draw coarser.
+    const float pixelsPerUnit =
+        camera.orthographic ? 0.0f
+                            : static_cast<float>(r.height) /
+                                  (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    g.list.build(g.scene, Frustum(viewProj), eye, camera.cullingMask, DrawList::Pass::Camera,
+                 pixelsPerUnit);
     stats_.visible += g.list.visible();
     stats_.culled += g.list.culled();
     g.uploadStreams(pass);
