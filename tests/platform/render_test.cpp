@@ -552,6 +552,37 @@ TEST_F(RenderBatching, SeeThroughPiecesOfOneLookStayApartWhenAnotherLiesBetween)
     expectColor(middle(), {175, 16, 80}, 4); // grey, then red, blue, red over it
 }
 
+// A piece with a coarser copy draws it once its whole figure would stand under the pixel
+// limit at its distance, and always in the shadow pass.
+TEST(FarMeshes, AFigureSmallOnScreenAndEveryShadowTakeTheCoarserPiece) {
+    Engine e(config(false));
+    GameObject& o = e.world.createObject("Piece");
+    auto& piece = o.addComponent<engine::MeshRenderer>(
+        engine::Mesh::create(shapes::sphere(1.0f, 24, 16), "fine"),
+        engine::makeMaterial({1, 1, 1, 1}));
+    piece.farMesh = engine::Mesh::create(shapes::sphere(1.0f, 6, 4), "coarse");
+    piece.farSize = 5.0f;
+    engine::SceneRenderers scene;
+    scene.meshes = {&piece};
+    const float pixelsPerUnit = 800.0f; // a 640-pixel-high view of about 44 degrees
+    // Where the figure takes exactly the limit: 5 units * 800 / distance = kFarPixels.
+    const float limit = piece.farSize * pixelsPerUnit / engine::MeshRenderer::kFarPixels;
+    auto drawn = [&](float distance, engine::DrawList::Pass pass, float ppu) {
+        const glm::vec3 eye(0, 0, -distance);
+        const glm::mat4 viewProj = glm::perspective(glm::radians(44.0f), 1.5f, 0.1f, 1000.0f) *
+                                   glm::lookAt(eye, glm::vec3(0.0f), glm::vec3(0, 1, 0));
+        engine::DrawList list;
+        list.build(scene, engine::Frustum(viewProj), eye, 0xffffffffu, pass, ppu);
+        EXPECT_EQ(list.opaque().size(), 1u);
+        return list.opaque().empty() ? std::string() : list.opaque().front().mesh->name();
+    };
+    using Pass = engine::DrawList::Pass;
+    EXPECT_EQ(drawn(limit * 0.9f, Pass::Camera, pixelsPerUnit), "fine");
+    EXPECT_EQ(drawn(limit * 1.1f, Pass::Camera, pixelsPerUnit), "coarse");
+    EXPECT_EQ(drawn(limit * 0.5f, Pass::Shadow, 0.0f), "coarse");
+    EXPECT_EQ(drawn(limit * 2.0f, Pass::Camera, 0.0f), "fine"); // no scale given: no switch
+}
+
 TEST(MeshGeometry, MeshesOfIdenticalDataShareAGeometryForAsLongAsOneLives) {
     auto first = engine::Mesh::create(shapes::box({1, 2, 3}), "a");
     auto twin = engine::Mesh::create(shapes::box({1, 2, 3}), "b");
