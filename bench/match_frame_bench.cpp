@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,6 +44,12 @@ fs::path scratchDataDir() {
 
 engine::EngineConfig benchConfig() {
     return bench_support::benchConfig(scratchDataDir());
+}
+
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 // One frame with GL finished, in milliseconds.
@@ -108,11 +115,19 @@ void BM_MatchFramePercentiles(benchmark::State& state) {
         e.frame(); // uploads, shadow map, crowd buffers
     glFinish();
     std::vector<double> samples;
+    // CPU time beside wall time: on a busy machine wall time waits for other programs,
+    // while the game thread's own time (the software GL's vertex work and triangle set-up
+    // run on it) and all threads' time (the raster threads too) do not.
+    const double mainBegin = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    const double allBegin = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
         const double ms = timedFrame(e);
         samples.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
+    const double frames = static_cast<double>(std::max<std::size_t>(1, samples.size()));
+    state.counters["cpu_game_thread_ms"] = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - mainBegin) / frames;
+    state.counters["cpu_all_threads_ms"] = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - allBegin) / frames;
     state.counters["p50_ms"] = percentile(samples, 0.50);
     state.counters["p99_ms"] = percentile(samples, 0.99);
     state.counters["draw_calls"] = renderer->stats().drawCalls;
@@ -145,6 +160,8 @@ std::string bowlingScript(double until) {
 struct ViewFrames {
     std::vector<double> ms;
     int drawCalls = 0;
+    int drawCalls3d = 0, drawCallsGui = 0, shadowCalls = 0; // in that frame
+    double drawCallsAt = 0.0;                               // seconds into the run
     std::int64_t triangles = 0;
 };
 
@@ -174,8 +191,14 @@ void BM_ScriptedMatchFrames(benchmark::State& state) {
             if (e.world.sceneName() != "InGame" || renderer->stats().cameras == 0) continue;
             ViewFrames& v = match;
             v.ms.push_back(ms);
-            v.drawCalls =
-                std::max(v.drawCalls, renderer->stats().drawCalls + e.gui().lastDrawCalls());
+            const int calls = renderer->stats().drawCalls + e.gui().lastDrawCalls();
+            if (calls > v.drawCalls) {
+                v.drawCalls = calls;
+                v.drawCalls3d = renderer->stats().drawCalls;
+                v.drawCallsGui = e.gui().lastDrawCalls();
+                v.shadowCalls = renderer->stats().shadowDrawCalls;
+                v.drawCallsAt = e.time.realtimeSinceStartup;
+            }
             v.triangles = std::max(v.triangles, renderer->stats().triangles);
         }
         state.SetIterationTime(total / 1000.0);
@@ -184,6 +207,10 @@ void BM_ScriptedMatchFrames(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(match.ms, 0.50);
     state.counters["p99_ms"] = percentile(match.ms, 0.99);
     state.counters["draw_calls"] = match.drawCalls; // the most in a frame, 3D and GUI
+    state.counters["draw_calls_3d"] = match.drawCalls3d;
+    state.counters["draw_calls_shadow"] = match.shadowCalls;
+    state.counters["draw_calls_gui"] = match.drawCallsGui;
+    state.counters["draw_calls_at_s"] = match.drawCallsAt;
     state.counters["triangles"] = static_cast<double>(match.triangles);
     fs::remove_all(scratchDataDir());
 }

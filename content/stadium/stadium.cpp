@@ -362,6 +362,12 @@ void applyStadiumLighting(engine::Engine& engine, const StadiumLook& look) {
     s.stillShadowLayers = (1u << kStandsLayer) | (1u << kCrowdLayer);
     // Wide enough that the crowd sits in the stands' shade.
     s.shadowRadius = std::max(kShadowRadius, outermostStand(look) + 10.0f);
+    // The players, the ball and the stumps stay inside the boards (a ball in the crowd
+    // loses its shadow); their map, drawn each frame, covers that circle as finely as the
+    // stands' map covers the ground.
+    s.movingShadowRadius = look.boardRadius() + 5.0f;
+    s.movingShadowMapSize = static_cast<int>(
+        std::ceil(static_cast<float>(s.shadowMapSize) * s.movingShadowRadius / s.shadowRadius));
 }
 
 GameObject& buildStadium(World& world, const StadiumLook& look) {
@@ -389,10 +395,9 @@ GameObject& buildStadium(World& world, const StadiumLook& look) {
 
     // The batches never move: their shadow is drawn once (they carry no collider, so the
     // layer does not change what the ball hits).
-    for (GameObject* still :
-         {seating.build(world, t, "Stands"), structures.build(world, t, "Structures"),
-          lamps.build(world, t, "Floodlight Lamps")})
-        if (still) still->layer = kStandsLayer;
+    seating.build(world, t, "Stands", true, kStandsLayer);
+    structures.build(world, t, "Structures", true, kStandsLayer);
+    lamps.build(world, t, "Floodlight Lamps", true, kStandsLayer);
     if (GameObject* glare = flares.build(world, t, "Floodlight Flares", false))
         glare->getComponent<engine::MeshRenderer>()->receiveShadows = false;
     buildLight(world, t, look);

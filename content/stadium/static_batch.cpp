@@ -32,7 +32,7 @@ void StaticBatch::add(const engine::MaterialPtr& material, const engine::MeshDat
 }
 
 engine::GameObject* StaticBatch::build(engine::World& world, engine::Transform& parent,
-                                       const std::string& name, bool castShadows) const {
+                                       const std::string& name, bool castShadows, int layer) const {
     engine::GameObject* first = nullptr;
     for (const Part& part : parts_) {
         if (part.data.positions.empty()) continue;
@@ -42,6 +42,7 @@ engine::GameObject* StaticBatch::build(engine::World& world, engine::Transform& 
         auto& renderer = object.addComponent<engine::MeshRenderer>(
             engine::Mesh::create(part.data, label), part.material);
         renderer.castShadows = castShadows;
+        if (layer >= 0) object.layer = layer;
         if (!first) first = &object;
     }
     return first;

@@ -27,10 +27,11 @@ class StaticBatch {
              const glm::mat4& at = glm::mat4(1.0f));
 
     // One object per material below `parent`, named `name` followed by the material's
-    // name (just `name` for an unnamed material); nothing for a batch with no pieces. Returns the
-    // first object made, or none.
+    // name (just `name` for an unnamed material), each on `layer` (-1: the default one);
+    // nothing for a batch with no pieces. Returns the first object made, or none.
     engine::GameObject* build(engine::World& world, engine::Transform& parent,
-                              const std::string& name, bool castShadows = true) const;
+                              const std::string& name, bool castShadows = true,
+                              int layer = -1) const;
     bool empty() const { return parts_.empty(); }
 
   private:

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace engine {
@@ -217,7 +218,11 @@ void Engine::frame(double realElapsed) {
     stateLog.endFrame(time.frameCount, time.realtimeSinceStartup);
     for (auto& s : systems_)
         s->endFrame();
+    const bool loadsScene = world.sceneLoadPending();
     world.endFrame();
+    // What the last scene left behind goes back to the system now, while the loading
+    // picture is up, rather than lingering in the allocator's free lists.
+    if (loadsScene) malloc_trim(0);
 }
 
 bool Engine::pictureDue() const {

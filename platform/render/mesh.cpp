@@ -14,15 +14,6 @@
 namespace engine {
 namespace {
 
-// The interleaved layout uploaded to the vertex buffer.
-struct PackedVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec2 uv;
-    std::uint8_t color[4];
-};
-static_assert(sizeof(PackedVertex) == 36);
-
 // A quick hash, four bytes at a time; sameData settles any collision.
 template <typename T> void hashWords(std::uint64_t& h, const std::vector<T>& values) {
     static_assert(sizeof(T) % 4 == 0);
@@ -64,11 +55,27 @@ GeometryRegistry& geometryRegistry() {
     return registry;
 }
 
-std::uint8_t toByte(float v) {
+} // namespace
+
+std::uint8_t Mesh::toByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-} // namespace
+void Mesh::setVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
+    auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(PackedVertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                          offset(offsetof(PackedVertex, normal)));
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(PackedVertex, uv)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          offset(offsetof(PackedVertex, color)));
+}
 
 void MeshData::append(const MeshData& other, const glm::mat4& transform) {
     const auto base = static_cast<std::uint32_t>(positions.size());
@@ -204,19 +211,7 @@ void Mesh::upload() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data_.indices.size() * sizeof(std::uint32_t)),
                  data_.indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
-    auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          offset(offsetof(PackedVertex, position)));
-    glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                          offset(offsetof(PackedVertex, normal)));
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(PackedVertex, uv)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          offset(offsetof(PackedVertex, color)));
+    setVertexLayout();
     glBindVertexArray(0);
 }
 

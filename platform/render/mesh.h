@@ -64,6 +64,18 @@ class Mesh {
     unsigned indexCount() const { return static_cast<unsigned>(indexCount_); }
     unsigned vertexArray() const { return vao_; }
 
+    // The interleaved layout of a vertex buffer.
+    struct PackedVertex {
+        glm::vec3 position;
+        glm::vec3 normal;
+        glm::vec2 uv;
+        std::uint8_t color[4];
+    };
+    // Points the vertex attributes of the bound vertex array at the bound buffer of
+    // PackedVertex.
+    static void setVertexLayout();
+    static std::uint8_t toByte(float v); // 0..1 to 0..255, rounded
+
     // Vertex attribute slots shared with the shaders and the instance buffers.
     static constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kColor = 3;
     static constexpr unsigned kInstanceModel = 4; // 4 slots: 4..7

@@ -30,6 +30,12 @@ class MeshRenderer : public Component {
     glm::vec4 tint{1.0f}; // multiplies the material colour for this object only
     bool castShadows = true;
     bool receiveShadows = true;
+    // A coarser copy of `mesh` for when the thing it belongs to is small on screen: drawn
+    // when `farSize` world units (a whole cricketer's height, not the piece's) would take
+    // fewer than kFarPixels at the piece's distance, and always for its shadow.
+    MeshPtr farMesh;
+    float farSize = 0.0f;
+    static constexpr float kFarPixels = 110.0f;
 
     const glm::mat4& localToWorld() const;
     BoundingSphere worldBounds() const;

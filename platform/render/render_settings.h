@@ -39,9 +39,15 @@ struct RenderSettings {
     float shadowRadius = 220.0f;
     int shadowMapSize = 2048;
     // Layers whose shadow casters stand still (the stands): their depth is drawn once and
-    // kept, and each frame draws only the other casters over a copy of it. A still caster
-    // that moves or goes all the same has its layers' depth drawn again.
+    // kept, and each frame draws only the other casters, into a map of their own that
+    // surfaces read beside the kept one. A still caster that moves or goes all the same
+    // has its layers' depth drawn again.
     std::uint32_t stillShadowLayers = 0;
+    // With still layers: the circle the moving casters' map covers and its size (0: the
+    // same circle and size as the still map). The figures stay on the field, so a map of
+    // the field alone is smaller to draw each frame and sharper.
+    float movingShadowRadius = 0.0f;
+    int movingShadowMapSize = 1024;
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -60,8 +61,9 @@ std::uint64_t stillCastersKey(const SceneRenderers& scene, std::uint32_t layers,
 struct StandardProgram {
     ShaderProgram program;
     bool lit;
-    int viewProj, model, uvScaleOffset, shadowMatrix, shadowNormalOffset, color, emissive,
-        cameraPos, fogParams, fogColor, toLight, lightColor, ambient, specular, shadowStrength;
+    int viewProj, model, uvScaleOffset, shadowMatrix, shadowNormalOffset, stillShadowMatrix,
+        stillShadowNormalOffset, stillShadowOn, color, emissive, cameraPos, fogParams, fogColor,
+        toLight, lightColor, ambient, specular, shadowStrength;
 
     StandardProgram(const char* name, bool isLit)
         : program(name, shader_sources::kStandardVertex, shader_sources::kStandardFragment,
@@ -73,6 +75,9 @@ struct StandardProgram {
         uvScaleOffset = p.uniform("uUvScaleOffset");
         shadowMatrix = p.uniform("uShadowMatrix");
         shadowNormalOffset = p.uniform("uShadowNormalOffset");
+        stillShadowMatrix = p.uniform("uStillShadowMatrix");
+        stillShadowNormalOffset = p.uniform("uStillShadowNormalOffset");
+        stillShadowOn = p.uniform("uStillShadowOn");
         color = p.uniform("uColor");
         emissive = p.uniform("uEmissive");
         cameraPos = p.uniform("uCameraPos");
@@ -87,6 +92,7 @@ struct StandardProgram {
             p.use();
             glUniform1i(p.uniform("uTexture"), 0);
             glUniform1i(p.uniform("uShadowMap"), 1);
+            glUniform1i(p.uniform("uStillShadowMap"), 2);
         }
     }
 };
@@ -147,15 +153,25 @@ struct Renderer::Gpu {
     DepthProgram depth;
     SkyProgram daySky{"day sky", ""};
     SkyProgram nightSky{"night sky", "#define NIGHT\n"};
+    // The casters that move, drawn every frame (all casters when no layer is still).
     ShadowMap shadowMap;
-    // The still casters' depth, drawn when `stillKey` changes.
+    // The still casters' depth, drawn when `stillKey` changes and sampled beside the
+    // moving casters' map.
     ShadowMap stillShadow;
     std::uint64_t stillKey = 0;
+    bool stillShadowOn = false;
     TexturePtr white = Texture::solid(255, 255, 255);
     // One instance stream per pass of the frame: refilling a buffer that an earlier pass
     // still reads makes a software GL wait for that pass to finish drawing.
     std::vector<unsigned> streams;
     unsigned stream = 0;
+    // The same for the merged small pieces: per pass a vertex array over its own vertex
+    // and index buffers.
+    struct MergedStream {
+        unsigned vao = 0, vertices = 0, indices = 0;
+    };
+    std::vector<MergedStream> mergedStreams;
+    unsigned mergedVao = 0;
     DrawList list;
     SceneRenderers scene;
     std::vector<Camera*> cameras; // this frame's, in depth order
@@ -166,6 +182,8 @@ struct Renderer::Gpu {
     float shadowStrength = 0.0f;
     glm::mat4 shadowMatrix{1.0f};
     float shadowNormalOffset = 0.0f;
+    glm::mat4 stillShadowMatrix{1.0f};
+    float stillShadowNormalOffset = 0.0f;
 
     // What the current camera pass has set.
     const StandardProgram* program = nullptr;
@@ -174,27 +192,78 @@ struct Renderer::Gpu {
     bool frameUniformsSet[2] = {false, false};
 
     ~Gpu() {
-        if (!streams.empty() && SDL_GL_GetCurrentContext())
-            glDeleteBuffers(static_cast<GLsizei>(streams.size()), streams.data());
+        if (!SDL_GL_GetCurrentContext()) return;
+        if (!streams.empty()) glDeleteBuffers(static_cast<GLsizei>(streams.size()), streams.data());
+        for (const MergedStream& m : mergedStreams) {
+            glDeleteVertexArrays(1, &m.vao);
+            const GLuint buffers[2] = {m.vertices, m.indices};
+            glDeleteBuffers(2, buffers);
+        }
     }
     bool valid() const {
         return lit.program.valid() && unlit.program.valid() && depth.program.valid() &&
                daySky.program.valid() && nightSky.program.valid();
     }
 
-    void uploadStream(std::size_t pass, const std::vector<unsigned char>& bytes) {
+    // The pass's instance data and merged pieces, from the list just built.
+    void uploadStreams(std::size_t pass) {
         while (streams.size() <= pass) {
             GLuint id = 0;
             glGenBuffers(1, &id);
             streams.push_back(id);
         }
         stream = streams[pass];
+        const std::vector<unsigned char>& bytes = list.instanceStream();
         glBindBuffer(GL_ARRAY_BUFFER, stream);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()),
                      bytes.empty() ? nullptr : bytes.data(), GL_STREAM_DRAW);
+
+        const auto& vertices = list.mergedVertices();
+        const auto& indices = list.mergedIndices();
+        if (indices.empty()) return;
+        while (mergedStreams.size() <= pass) {
+            MergedStream m;
+            glGenVertexArrays(1, &m.vao);
+            GLuint buffers[2] = {0, 0};
+            glGenBuffers(2, buffers);
+            m.vertices = buffers[0];
+            m.indices = buffers[1];
+            glBindVertexArray(m.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+            Mesh::setVertexLayout();
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+            glBindVertexArray(0);
+            mergedStreams.push_back(m);
+        }
+        const MergedStream& m = mergedStreams[pass];
+        mergedVao = m.vao;
+        glBindVertexArray(m.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(Mesh::PackedVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STREAM_DRAW);
+        glBindVertexArray(0);
     }
 
     void draw(const DrawBatch& b, int modelUniform, RenderStats& stats) {
+        if (b.merged) {
+            // World-space vertices: no model matrix, no instance data (constant
+            // attributes stand in for the disabled instance arrays).
+            glBindVertexArray(mergedVao);
+            static const glm::mat4 identity(1.0f);
+            for (unsigned k = 0; k < 4; ++k)
+                glVertexAttrib4fv(Mesh::kInstanceModel + k, &identity[k][0]);
+            glVertexAttrib4f(Mesh::kInstanceColor, 1.0f, 1.0f, 1.0f, 1.0f);
+            glUniformMatrix4fv(modelUniform, 1, GL_FALSE, &identity[0][0]);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(b.firstIndex * sizeof(std::uint32_t)));
+            ++stats.drawCalls;
+            stats.triangles += static_cast<std::int64_t>(b.indexCount / 3);
+            return;
+        }
         b.mesh->bind();
         if (b.instanced) {
             b.instanced->instanceBuffer();
@@ -269,17 +338,24 @@ void Renderer::render() {
     g.sunColor = sun ? sun->color * sun->intensity : glm::vec3(0.0f);
     g.shadowStrength = 0.0f;
 
+    g.stillShadowOn = false;
+    const std::uint32_t still = settings_.stillShadowLayers;
+    // The moving casters' map covers only the play area when one is given: a smaller
+    // map drawn each frame, as sharp as the still one or sharper.
+    const bool ownMovingArea = still != 0 && settings_.movingShadowRadius > 0.0f;
+    const int movingSize =
+        std::max(16, ownMovingArea ? settings_.movingShadowMapSize : settings_.shadowMapSize);
+    const float movingRadius =
+        ownMovingArea ? settings_.movingShadowRadius : settings_.shadowRadius;
     if (!cameras.empty() && sun && sun->shadows && sun->shadowStrength > 0.0f &&
-        g.shadowMap.prepare(std::max(16, settings_.shadowMapSize), settings_.shadowCenter,
-                            settings_.shadowRadius, g.toSun)) {
+        g.shadowMap.prepare(movingSize, settings_.shadowCenter, movingRadius, g.toSun)) {
         g.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
         g.shadowMatrix = g.shadowMap.textureMatrix();
         g.shadowNormalOffset = 1.5f * g.shadowMap.texelSize();
         const glm::vec3 eye = settings_.shadowCenter + g.toSun * 1000.0f;
-        const std::uint32_t still = settings_.stillShadowLayers;
-        // Casters on the given layers into the map whose pass has begun.
-        auto drawCasters = [&](std::uint32_t layers) {
-            g.list.build(g.scene, Frustum(g.shadowMap.lightViewProjection()), eye, layers,
+        // Casters on the given layers into `map`, whose pass has begun.
+        auto drawCasters = [&](const ShadowMap& map, std::uint32_t layers) {
+            g.list.build(g.scene, Frustum(map.lightViewProjection()), eye, layers,
                          DrawList::Pass::Shadow);
             glEnable(GL_DEPTH_TEST);
             glDepthFunc(GL_LESS);
@@ -289,27 +365,34 @@ void Renderer::render() {
             glPolygonOffset(1.5f, 3.0f);
             g.depth.program.use();
             glUniformMatrix4fv(g.depth.lightViewProj, 1, GL_FALSE,
-                               &g.shadowMap.lightViewProjection()[0][0]);
-            g.uploadStream(0, g.list.instanceStream());
+                               &map.lightViewProjection()[0][0]);
+            g.uploadStreams(0);
             for (const DrawBatch& b : g.list.opaque())
                 g.draw(b, g.depth.model, stats_);
             glDisable(GL_POLYGON_OFFSET_FILL);
         };
         if (still != 0) {
+            const int stillSize = std::max(16, settings_.shadowMapSize);
             const std::uint64_t key =
-                stillCastersKey(g.scene, still, g.shadowMap.size(), g.toSun, settings_);
-            if (key != g.stillKey &&
-                g.stillShadow.prepare(g.shadowMap.size(), settings_.shadowCenter,
-                                      settings_.shadowRadius, g.toSun)) {
-                g.stillShadow.beginPass(); // the same view as the frame's map
-                drawCasters(still);
+                stillCastersKey(g.scene, still, stillSize, g.toSun, settings_);
+            bool ready = key == g.stillKey;
+            if (!ready && g.stillShadow.prepare(stillSize, settings_.shadowCenter,
+                                                settings_.shadowRadius, g.toSun)) {
+                g.stillShadow.beginPass();
+                drawCasters(g.stillShadow, still);
                 g.stillKey = key;
+                ready = true;
             }
-            g.shadowMap.beginPassFrom(g.stillShadow);
-            drawCasters(~still);
+            if (ready) {
+                g.stillShadowOn = true;
+                g.stillShadowMatrix = g.stillShadow.textureMatrix();
+                g.stillShadowNormalOffset = 1.5f * g.stillShadow.texelSize();
+            }
+            g.shadowMap.beginPass();
+            drawCasters(g.shadowMap, ~still);
         } else {
             g.shadowMap.beginPass();
-            drawCasters(0xffffffffu);
+            drawCasters(g.shadowMap, 0xffffffffu);
         }
         stats_.shadowDrawCalls = stats_.drawCalls;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -366,10 +449,17 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
 
     const glm::mat4 viewProj = camera.viewProjection();
     const glm::vec3 eye = camera.transform().position();
-    g.list.build(g.scene, Frustum(viewProj), eye, camera.cullingMask, DrawList::Pass::Camera);
+    // Pixels per world unit one unit away: what decides when a piece is far enough to
+    // draw coarser.
+    const float pixelsPerUnit =
+        camera.orthographic ? 0.0f
+                            : static_cast<float>(r.height) /
+                                  (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    g.list.build(g.scene, Frustum(viewProj), eye, camera.cullingMask, DrawList::Pass::Camera,
+                 pixelsPerUnit);
     stats_.visible += g.list.visible();
     stats_.culled += g.list.culled();
-    g.uploadStream(pass, g.list.instanceStream());
+    g.uploadStreams(pass);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -379,6 +469,11 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, g.shadowMap.depthTexture());
+    glActiveTexture(GL_TEXTURE2);
+    // Unused (and never sampled) without still casters, but a compare sampler needs a
+    // depth texture bound.
+    glBindTexture(GL_TEXTURE_2D,
+                  g.stillShadowOn ? g.stillShadow.depthTexture() : g.shadowMap.depthTexture());
 
     g.program = nullptr;
     g.material = nullptr;
@@ -402,6 +497,10 @@ void Renderer::drawCamera(Camera& camera, std::size_t pass) {
                 if (p.lit) {
                     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &g.shadowMatrix[0][0]);
                     glUniform1f(p.shadowNormalOffset, g.shadowNormalOffset);
+                    glUniformMatrix4fv(p.stillShadowMatrix, 1, GL_FALSE,
+                                       &g.stillShadowMatrix[0][0]);
+                    glUniform1f(p.stillShadowNormalOffset, g.stillShadowNormalOffset);
+                    glUniform1i(p.stillShadowOn, g.stillShadowOn ? 1 : 0);
                     glUniform3fv(p.toLight, 1, &g.toSun[0]);
                     glUniform3fv(p.lightColor, 1, &g.sunColor[0]);
                     glUniform3fv(p.ambient, 1, &settings_.ambient[0]);

@@ -15,12 +15,15 @@ uniform mat4 uModel;
 uniform vec4 uUvScaleOffset;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
+uniform mat4 uStillShadowMatrix;
+uniform float uStillShadowNormalOffset;
 
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadowPos;
+out vec3 vStillShadowPos;
 
 void main() {
     mat4 model = uModel * iModel;
@@ -34,8 +37,10 @@ void main() {
     vec2 st = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vUv = vec2(st.x, 1.0 - st.y); // images are stored from the top row
     vColor = aColor * iColor;
-    vec4 shadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uShadowNormalOffset, 1.0);
-    vShadowPos = shadow.xyz;
+    vec3 n = normalize(vNormal);
+    vShadowPos = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+    vStillShadowPos =
+        (uStillShadowMatrix * vec4(world.xyz + n * uStillShadowNormalOffset, 1.0)).xyz;
     gl_Position = uViewProj * world;
 }
 )";
@@ -49,6 +54,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadowPos;
+in vec3 vStillShadowPos;
 
 uniform sampler2D uTexture;
 uniform vec4 uColor;
@@ -58,6 +64,8 @@ uniform vec4 uFogParams; // start, 1 / (end - start), density, mode (0 off, 1 li
 uniform vec3 uFogColor;
 #ifdef LIT
 uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uStillShadowMap;
+uniform bool uStillShadowOn; // the still casters' kept map, beside the moving casters' one
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -68,11 +76,16 @@ uniform float uShadowStrength;
 out vec4 fragColor;
 
 #ifdef LIT
+bool inMap(vec3 p) {
+    return p.x > 0.0 && p.x < 1.0 && p.y > 0.0 && p.y < 1.0 && p.z < 1.0;
+}
+
 float sunVisibility() {
-    vec3 p = vShadowPos;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Linear filtering on a compare sampler blends four depth tests: 2x2 PCF in one tap.
-    return texture(uShadowMap, p);
+    float seen = inMap(vShadowPos) ? texture(uShadowMap, vShadowPos) : 1.0;
+    if (uStillShadowOn && inMap(vStillShadowPos))
+        seen = min(seen, texture(uStillShadowMap, vStillShadowPos));
+    return seen;
 }
 #endif
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sun's depth map: one orthographic view fitted to a circle of the ground (the play
-// area), re-rendered every frame from the shadow casters.
+// A depth map of the sun's view: one orthographic view fitted to a circle of the ground
+// (the play area, or the whole ground with its stands), drawn from the shadow casters.
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -17,9 +17,6 @@ class ShadowMap {
     bool prepare(int size, const glm::vec3& center, float radius, const glm::vec3& toLight);
     // Binds the map's framebuffer and viewport and clears its depth.
     void beginPass() const;
-    // Binds the map's framebuffer and viewport and copies the depth of `baked`, a map
-    // prepared the same way, in place of the clear.
-    void beginPassFrom(const ShadowMap& baked) const;
 
     const glm::mat4& lightViewProjection() const { return viewProjection_; }
     // World to shadow-map texture space (0..1 in x, y and depth).

@@ -357,7 +357,10 @@ TEST(LeftHandedCricketer, IsAMirrorImageWithTheBatInTheOtherHand) {
     EXPECT_GT(rightBat.x, 0.3f);
 }
 
-TEST(LeftHandedCricketer, DrawsInItsOwnBatchesWithTheWindingFlipped) {
+// A figure's pieces are small: those of one look draw as one merged mesh in world space,
+// a left-hander's with his triangles turned back, so every merged triangle still faces
+// the way its surface does (its corners run clockwise seen from outside).
+TEST(LeftHandedCricketer, DrawsMergedWithHisTrianglesTurnedBackThroughTheMirror) {
     engine::Engine e(noWindow());
     engine::GameObject& rightHander = build(e, CricketerRole::Batsman);
     engine::GameObject& leftHander = build(e, CricketerRole::Batsman, "CHENNAI TEAM", true);
@@ -376,11 +379,29 @@ TEST(LeftHandedCricketer, DrawsInItsOwnBatchesWithTheWindingFlipped) {
     engine::DrawList list;
     list.build(scene, engine::Frustum(projection * view), {2, 3, -30}, 0xffffffffu,
                engine::DrawList::Pass::Camera);
-    std::size_t mirrored = 0, normal = 0;
-    for (const engine::DrawBatch& b : list.opaque())
-        (b.mirrored ? mirrored : normal) += b.count;
-    EXPECT_EQ(mirrored, lefts.size());
-    EXPECT_EQ(normal, rights.size());
+    std::size_t pieces = 0, mergedTriangles = 0, facingAway = 0;
+    const auto& vertices = list.mergedVertices();
+    const auto& indices = list.mergedIndices();
+    for (const engine::DrawBatch& b : list.opaque()) {
+        if (!b.merged) {
+            pieces += b.count;
+            EXPECT_FALSE(b.mirrored) << b.mesh->name() << " should have merged";
+            continue;
+        }
+        for (std::size_t t = b.firstIndex; t < b.firstIndex + b.indexCount; t += 3) {
+            const auto& a = vertices[indices[t]];
+            const auto& c1 = vertices[indices[t + 1]];
+            const auto& c2 = vertices[indices[t + 2]];
+            const glm::vec3 face = glm::cross(c1.position - a.position, c2.position - a.position);
+            if (glm::length(face) < 1e-6f) continue;
+            ++mergedTriangles;
+            if (glm::dot(face, a.normal + c1.normal + c2.normal) < 0.0f) ++facingAway;
+        }
+    }
+    // Two figures' worth of small pieces merged, hardly any left to instance.
+    EXPECT_GT(mergedTriangles, 2000u);
+    EXPECT_LT(pieces, 4u);
+    EXPECT_EQ(facingAway, 0u);
 }
 
 } // namespace

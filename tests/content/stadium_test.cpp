@@ -103,6 +103,41 @@ TEST(Stadium, TheLastGroundBuiltSetsTheSkyAndTheShadowArea) {
     EXPECT_EQ(renderer.settings().sky, engine::SkyKind::StarryNight);
 }
 
+// The players' shadow map covers only the field and is drawn every frame; the stands'
+// is drawn once. A caster reaching past the field that is not on a still layer would
+// lose its shadow beyond the field's map (and was drawn again every frame).
+TEST(Stadium, EveryCasterBeyondTheFieldsShadowMapIsOnAStillLayer) {
+    for (int index = 0; index < 3; ++index) {
+        const StadiumLook look = StadiumLook::forGround(index);
+        SCOPED_TRACE(look.name);
+        engine::Engine e(noWindow());
+        auto& renderer = e.addSystem<engine::Renderer>(e);
+        content::buildStadium(e.world, look);
+        const engine::RenderSettings& s = renderer.settings();
+        ASSERT_GT(s.movingShadowRadius, look.boardRadius());
+        ASSERT_LE(s.movingShadowRadius, s.shadowRadius);
+        const auto still = [&](const engine::Component& c) {
+            return (s.stillShadowLayers >> c.gameObject().layer) & 1u;
+        };
+        int stillCasters = 0;
+        for (auto* r : e.world.findObjectsOfType<engine::MeshRenderer>()) {
+            if (!r->castShadows) continue;
+            float reach = 0.0f;
+            for (const glm::vec3& v : r->mesh->data().positions)
+                reach =
+                    std::max(reach, flatRadius(glm::vec3(r->localToWorld() * glm::vec4(v, 1.0f))));
+            if (still(*r)) {
+                ++stillCasters;
+            } else {
+                EXPECT_LE(reach, s.movingShadowRadius) << r->gameObject().name;
+            }
+        }
+        EXPECT_GE(stillCasters, 3); // stands, buildings, roofs or lamps
+        for (auto* r : e.world.findObjectsOfType<engine::InstancedMeshRenderer>())
+            EXPECT_TRUE(!r->castShadows || still(*r)) << r->gameObject().name;
+    }
+}
+
 TEST(StadiumPrefabs, EachGroundInstantiatesByNameAsATaggedRootWithItsOwnSky) {
     struct Case {
         int index;

@@ -4,6 +4,7 @@
 #include "platform/app/window.h"
 #include "platform/gui/gui.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -447,6 +448,15 @@ void PrintTo(const SplitCase& c, std::ostream* os) {
 
 class RenderBatchSplit : public RenderBatching, public testing::WithParamInterface<SplitCase> {};
 
+// The test cube's shape with more vertices than a merged piece may have.
+engine::MeshPtr largeCube() {
+    engine::MeshData data = shapes::box({2, 2, 2});
+    const engine::MeshData one = data;
+    while (data.vertexCount() <= engine::DrawList::kMergeVertices)
+        data.append(one);
+    return engine::Mesh::create(std::move(data), "large cube");
+}
+
 TEST_P(RenderBatchSplit, OnlyWhatDrawsDifferentlySplitsTheCall) {
     const SplitCase& c = GetParam();
     addSun();
@@ -470,14 +480,22 @@ INSTANTIATE_TEST_SUITE_P(
                               1,
                               1,
                               {128, 0, 0}},
-                    // Seen in a mirror its triangles wind the other way, so it needs its own front
-                    // face; depth alone does not care.
-                    SplitCase{"mirrored",
+                    // Seen in a mirror its triangles wind the other way: a small piece is
+                    // merged with them turned back, a large one takes its own front face.
+                    SplitCase{"mirrored small piece",
                               [](engine::MeshRenderer& r) {
                                   r.transform().setLocalScale({-1, 1, 1});
                               },
-                              2,
                               1,
+                              1,
+                              {255, 0, 0}},
+                    SplitCase{"mirrored large piece",
+                              [](engine::MeshRenderer& r) {
+                                  r.mesh = largeCube();
+                                  r.transform().setLocalScale({-1, 1, 1});
+                              },
+                              2,
+                              2,
                               {255, 0, 0}},
                     SplitCase{"material colour",
                               [](engine::MeshRenderer& r) {
@@ -494,10 +512,16 @@ INSTANTIATE_TEST_SUITE_P(
                               2,
                               1,
                               {255, 0, 255}},
+                    // Small pieces of different meshes merge in world space.
                     SplitCase{"mesh data",
                               [](engine::MeshRenderer& r) {
                                   r.mesh = engine::Mesh::create(shapes::box({2, 2, 2.5f}), "cube");
                               },
+                              1,
+                              1,
+                              {255, 0, 0}},
+                    SplitCase{"large mesh data",
+                              [](engine::MeshRenderer& r) { r.mesh = largeCube(); },
                               2,
                               2,
                               {255, 0, 0}},
@@ -526,6 +550,37 @@ TEST_F(RenderBatching, SeeThroughPiecesOfOneLookStayApartWhenAnotherLiesBetween)
     render();
     EXPECT_EQ(renderer_->stats().drawCalls, 3);
     expectColor(middle(), {175, 16, 80}, 4); // grey, then red, blue, red over it
+}
+
+// A piece with a coarser copy draws it once its whole figure would stand under the pixel
+// limit at its distance, and always in the shadow pass.
+TEST(FarMeshes, AFigureSmallOnScreenAndEveryShadowTakeTheCoarserPiece) {
+    Engine e(config(false));
+    GameObject& o = e.world.createObject("Piece");
+    auto& piece = o.addComponent<engine::MeshRenderer>(
+        engine::Mesh::create(shapes::sphere(1.0f, 24, 16), "fine"),
+        engine::makeMaterial({1, 1, 1, 1}));
+    piece.farMesh = engine::Mesh::create(shapes::sphere(1.0f, 6, 4), "coarse");
+    piece.farSize = 5.0f;
+    engine::SceneRenderers scene;
+    scene.meshes = {&piece};
+    const float pixelsPerUnit = 800.0f; // a 640-pixel-high view of about 44 degrees
+    // Where the figure takes exactly the limit: 5 units * 800 / distance = kFarPixels.
+    const float limit = piece.farSize * pixelsPerUnit / engine::MeshRenderer::kFarPixels;
+    auto drawn = [&](float distance, engine::DrawList::Pass pass, float ppu) {
+        const glm::vec3 eye(0, 0, -distance);
+        const glm::mat4 viewProj = glm::perspective(glm::radians(44.0f), 1.5f, 0.1f, 1000.0f) *
+                                   glm::lookAt(eye, glm::vec3(0.0f), glm::vec3(0, 1, 0));
+        engine::DrawList list;
+        list.build(scene, engine::Frustum(viewProj), eye, 0xffffffffu, pass, ppu);
+        EXPECT_EQ(list.opaque().size(), 1u);
+        return list.opaque().empty() ? std::string() : list.opaque().front().mesh->name();
+    };
+    using Pass = engine::DrawList::Pass;
+    EXPECT_EQ(drawn(limit * 0.9f, Pass::Camera, pixelsPerUnit), "fine");
+    EXPECT_EQ(drawn(limit * 1.1f, Pass::Camera, pixelsPerUnit), "coarse");
+    EXPECT_EQ(drawn(limit * 0.5f, Pass::Shadow, 0.0f), "coarse");
+    EXPECT_EQ(drawn(limit * 2.0f, Pass::Camera, 0.0f), "fine"); // no scale given: no switch
 }
 
 TEST(MeshGeometry, MeshesOfIdenticalDataShareAGeometryForAsLongAsOneLives) {
@@ -591,14 +646,18 @@ TEST_F(RenderProbe, SunCastsAShadowWhereABoxBlocksItAndNoneWithShadowsOff) {
 }
 
 // The still layers' depth is drawn once and kept: a moving caster's shadow follows it
-// over the kept depth, and a still caster that is moved all the same has its shadow
-// drawn again where it now stands.
-TEST_F(RenderProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
+// in its own map (over the same circle, or a smaller one), and a still caster that is
+// moved all the same has its shadow drawn again where it now stands.
+class StillShadowProbe : public RenderProbe, public testing::WithParamInterface<float> {};
+
+TEST_P(StillShadowProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
     constexpr int kStill = 9;
     renderer_->settings().ambient = glm::vec3(0.2f);
     renderer_->settings().shadowRadius = 40.0f;
     renderer_->settings().shadowCenter = {0, 0, 20};
     renderer_->settings().stillShadowLayers = 1u << kStill;
+    renderer_->settings().movingShadowRadius = GetParam();
+    renderer_->settings().movingShadowMapSize = 512;
     GameObject& sunObject = world().createObject("Sun");
     sunObject.transform().setLocalEulerAngles({60, 0, 0}); // shadows fall on z 24..32
     sunObject.addComponent<engine::Light>().shadowStrength = 1.0f;
@@ -645,6 +704,9 @@ TEST_F(RenderProbe, KeptStillShadowsAndMovingShadowsBothFollowTheirCasters) {
     EXPECT_EQ(renderer_->stats().shadowDrawCalls, 1);
     EXPECT_LT(std::abs(groundAt(-24) - shaded), 10);
 }
+
+// 0: the moving casters' map covers the still map's circle; 30: a circle of its own.
+INSTANTIATE_TEST_SUITE_P(MovingMapArea, StillShadowProbe, testing::Values(0.0f, 30.0f));
 
 TEST_F(RenderProbe, DayAndNightSkiesFillWhatNoSurfaceCovers) {
     camera_->clear = engine::CameraClear::Sky;
