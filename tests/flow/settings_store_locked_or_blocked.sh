@@ -48,7 +48,10 @@ for _ in $(seq 100); do [[ -e "$WORK/locked" ]] && break; sleep 0.05; done
 run_timed 240
 wait "$locker"
 [[ $GAME_STATUS -eq 0 ]] || fail "the locked run exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
-python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < float(sys.argv[2]) + 3 else 1)" \
+# A store that tried again on every frame of the 1.5 s lock would wait its 100 ms busy
+# time some 90 times (9 s more); backing off, it waits once or twice. The margin is wide
+# because a loaded machine (a sanitizer build beside other builds) slows both runs unevenly.
+python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < float(sys.argv[2]) + 6 else 1)" \
     "$SECONDS_TAKEN" "$baseline" ||
     fail "240 frames took ${SECONDS_TAKEN} s under the lock, ${baseline} s without"
 warnings=$(grep -c "could not save" "$WORK/output.txt" || true)
