@@ -45,12 +45,14 @@ BallScript* ball() {
     return BallScript::SharedInstance();
 }
 
-// Nobody may go for the ball: it is held, on its way to the keeper, with him, or the
-// delivery is over.
+// Nobody may go for the ball: it is held (or placed by someone: kinematic), on its way
+// to the keeper, with him, or the delivery is over.
 bool ballTaken() {
     const BallScript* b = ball();
-    return !b || b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper ||
-           b->isBallAtWicketKeeper || b->isHitToBoundaryLine || b->ishitToStump;
+    const engine::Rigidbody* rb = b ? b->body() : nullptr;
+    return !b || !rb || rb->isKinematic() || b->isBallInFielderHand ||
+           b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper || b->isHitToBoundaryLine ||
+           b->ishitToStump;
 }
 
 } // namespace

@@ -95,8 +95,10 @@ void Fielder::ballReached() {
     // out, the ball is over the rope, held, thrown or with the keeper, or while the
     // vampire batsman is in use.
     if ((striker && striker->isBatsManOut) || (match && match->use_Power_VampireBatsMan)) return;
+    const engine::Rigidbody* body = b->body();
     if (b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper ||
-        b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1)
+        b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1 || !body ||
+        body->isKinematic())
         return;
     if (!b->isHitToBat && !b->isHitToBody) return;
     const glm::vec3 at = b->transform().position();
