@@ -388,6 +388,18 @@ void InGamecontroller::publishState() {
     log.publishForScene("wickets", WicketCount);
     log.publishForScene("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
     log.publishForScene("target", TargetRuns);
+    // The batting side's scorecard: its batsmen's runs, the batsmen out, the extras.
+    if (const GameManager* m = manager()) {
+        const std::vector<Player_Details>& side = isPlayerBatting ? m->PlayerTeam : m->OpponentTeam;
+        int batted = 0, out = 0;
+        for (const Player_Details& p : side) {
+            batted += p.BatsmanRuns;
+            out += p.isOut ? 1 : 0;
+        }
+        log.publishForScene("battedRuns", batted);
+        log.publishForScene("batsmenOut", out);
+        log.publishForScene("extras", TotalGameExtras);
+    }
 }
 
 // ---- The player reset.

@@ -388,7 +388,8 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // The store through its key catalogue, in the match's save slot.
     SettingsKeys settingsKeys() const;
     // The state and score for the state log: "ingame", "runs", "wickets", "overs"
-    // ("3.4"), "target".
+    // ("3.4"), "target", and the batting side's scorecard: "battedRuns", "batsmenOut",
+    // "extras".
     void publishState();
 
     // The camera director, the banner plate and the effects overlay read the match

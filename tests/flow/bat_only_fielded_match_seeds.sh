@@ -54,16 +54,14 @@ PY
 ) || fail "seed $seed: $thrown"
     thrown_total=$((thrown_total + thrown))
 
-    scorecard=$(python3 - "$DATA/settings.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-def value(key):
-    row = db.execute("select value from prefs where key = ?", (key,)).fetchone()
-    return int(row[0]) if row else 0
-rows = [v.split("-") for (v,) in db.execute("select value from prefs where key glob 'Qplayer[0-9]*'")]
-batted = sum(int(r[2]) for r in rows)
-out = sum(1 for r in rows if r[8] == "True")
-total, extras, wickets = value("QCurrentMatchRuns"), value("QTotalGameExtras"), value("QWicketCount")
+    # The scorecard as it stands at the end (what the result shows).
+    scorecard=$(python3 - "$WORK/state.jsonl" <<'PY'
+import json, sys
+last = {}
+for line in open(sys.argv[1]):
+    last.update(json.loads(line)["values"])
+total, wickets = last["runs"], last["wickets"]
+batted, out, extras = last["battedRuns"], last["batsmenOut"], last["extras"]
 if total != batted + extras:
     print(f"total {total} is not the batsmen's {batted} and {extras} extras"); sys.exit(1)
 if wickets != out:
