@@ -7,6 +7,7 @@
 #include "bowling/ball_script.h"
 #include "content/ingame/fielder_values.h"
 #include "content/stadium/stadium_values.h"
+#include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_mode.h"
@@ -132,6 +133,7 @@ void Fielder::spawnFielder() {
     activate = ballPick = false;
     fieldingActivated = MoveBowlerTowardBall = false;
     carry_ = glm::vec3(0.0f);
+    divingStop_ = false;
     if (NearPointToBall) {
         NearPointToBall->transform().setParent(nullptr);
         NearPointToBall->transform().setPosition(transform().position());
@@ -190,6 +192,7 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
     case S::DIVE_LEFT:
     case S::DIVE_RIGHT:
         animationSpeed = 1.0f;
+        stateTime_ = 0.0f;
         bindHandler(&Fielder::Dive);
         break;
     case S::WAIT_FOR_BALL_TO_COME_CLOSE:
@@ -356,7 +359,23 @@ void Fielder::walk() {
 }
 
 void Fielder::Dive() {
-    if (!clipPlaying()) setCurrentStateTo(S::IDLE);
+    stateTime_ += engine().time.deltaTime;
+    const bool over = clipRuns() ? !clipPlaying() : stateTime_ >= v::kDiveTime;
+    if (!divingStop_) {
+        if (over || stateTime_ >= content::ingame::fielders::kLongestThrow)
+            setCurrentStateTo(S::IDLE);
+        return;
+    }
+    // Full length along the grass to where he stopped it, then up and throw.
+    if (stateTime_ < v::kDiveSlideTime)
+        runToward(diveTo_, glm::distance(diveFrom_, diveTo_) / v::kDiveSlideTime);
+    if (stateTime_ >= v::kDiveTime) {
+        divingStop_ = false;
+        float toKeeper = 0.0f;
+        if (const WicketKeeper* keeper = WicketKeeper::SharedInstance())
+            toKeeper = glm::distance(transform().position(), keeper->transform().position());
+        setCurrentStateTo(throwFor(toKeeper, isBowlerFielder()));
+    }
 }
 
 void Fielder::runToward(const glm::vec3& to, float speed) {

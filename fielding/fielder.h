@@ -122,6 +122,8 @@ class Fielder : public engine::Component {
     void runToward(const glm::vec3& to, float speed);
     // The ball in reach now: taken (true), or left to go on.
     bool tryTakeBall();
+    // A dive full length at a ball racing past beyond his reach: true when he goes.
+    bool diveAt();
     bool stillChasing() const;
     void enterThrow();
     void enterCatch();
@@ -135,6 +137,8 @@ class Fielder : public engine::Component {
 
     void (Fielder::*handler_)() = nullptr;
     engine::Animation* animation_ = nullptr;
+    bool divingStop_ = false; // a dive that stops the ball, then the throw
+    glm::vec3 diveFrom_{0.0f}, diveTo_{0.0f};
     glm::vec3 carry_{0.0f};    // his run's velocity, carried into a catch
     float stateTime_ = 0.0f;   // seconds in a throw, catch or appeal
     bool effectShown_ = false; // the appeal's answer is on screen

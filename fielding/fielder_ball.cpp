@@ -77,9 +77,47 @@ bool Fielder::tryTakeBall() {
     if (!b || ballPick) return false;
     const glm::vec3 at = b->transform().position();
     const float across = glm::distance(onGround(at), onGround(transform().position()));
+    if (across > v::kTakeRadius && activate && across <= v::kDiveReach && at.y <= v::kDiveHeight)
+        return diveAt();
     if (across > v::kTakeRadius || at.y > v::kCatchHeight) return false;
     const FIELDER_STATES before = currentState;
     ballReached();
+    return currentState != before;
+}
+
+bool Fielder::diveAt() {
+    BallScript* b = ball();
+    const engine::Rigidbody* rb = b ? b->body() : nullptr;
+    if (!rb || rb->isKinematic() || isFunMode()) return false;
+    // Only a ball going past him fast: a slow one he runs to.
+    const glm::vec3 velocity = onGround(rb->velocity());
+    if (glm::length(velocity) <= ballMagnitude) return false;
+    const glm::vec3 at = b->transform().position();
+    const glm::vec3 here = onGround(transform().position());
+    // Going away from him it is gone; coming to him, he waits for it to reach him.
+    const glm::vec3 toBall = onGround(at) - here;
+    const glm::vec3 ahead = onGround(at) + velocity * 0.05f;
+    if (glm::distance(ahead, here) < glm::length(toBall)) return false;
+    const FIELDER_STATES before = currentState;
+    const BatsmanScript* striker = BatsmanScript::SharedInstance();
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    if ((striker && striker->isBatsManOut) || (match && match->use_Power_VampireBatsMan))
+        return false;
+    if (b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper ||
+        b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1 ||
+        (!b->isHitToBat && !b->isHitToBody))
+        return false;
+    relativePosition = transform().inverseTransformPoint(at);
+    camera(CAMERA_TYPES::STEADY);
+    if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->AIRunDecision = false;
+    holdBall(*b);
+    b->setRendererON(); // in his hands on the grass as he lands
+    b->isBallInFielderHand = true;
+    b->isFielderWaitingForBall = true;
+    divingStop_ = true;
+    diveFrom_ = here;
+    diveTo_ = onGround(at) - glm::normalize(toBall) * 1.5f;
+    setCurrentStateTo(relativePosition.x > 0.0f ? S::DIVE_RIGHT : S::DIVE_LEFT);
     return currentState != before;
 }
 

@@ -43,6 +43,13 @@ constexpr float kTakeRadius = 3.5f;
 constexpr float kPickUpHeight = 1.2f;
 constexpr float kCatchHeight = 9.0f;
 
+// A ball racing past low, beyond his reach but within a full-length dive, is dived at
+// and stopped: he slides to it in the first part of the dive, then gets up and throws.
+constexpr float kDiveReach = 8.0f;
+constexpr float kDiveHeight = 3.0f;
+constexpr float kDiveTime = 1.0f;
+constexpr float kDiveSlideTime = 0.35f;
+
 // The throws by distance to the keeper (about 55 m and 58 m).
 constexpr float kOverarmThrowFrom = 160.0f;
 constexpr float kFarThrowFrom = 170.0f;

@@ -209,6 +209,35 @@ TEST_F(FielderTest, AGroundedBallIsPickedUpAndThrownInAndTheKeeperTakesIt) {
     EXPECT_EQ(f.currentState, F::IDLE);
 }
 
+TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
+    struct Case {
+        float wide; // how far to his side it passes
+        bool dive;
+    };
+    // Beyond a full-length dive it runs on past him.
+    for (const Case& c : {Case{6.0f, true}, Case{11.0f, false}}) {
+        SCOPED_TRACE(c.wide);
+        ball().resetBallVariables();
+        match().spawnFielders();
+        frames(1);
+        Fielder& f = *field[7]; // deep
+        const glm::vec3 toMe = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
+        const glm::vec3 side = glm::normalize(glm::cross(toMe, glm::vec3(0, 1, 0)));
+        // Level with him as it goes by, too quick for him to get across.
+        struck(at(f) + side * c.wide + glm::vec3(0, 0.2f, 0), toMe * 90.0f, true);
+        Fielder::fieldingActivated = true;
+        f.activate = true;
+        const bool dived = stepUntil(
+            [&] { return f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT; },
+            1.0f);
+        EXPECT_EQ(dived, c.dive) << fielderStateName(f.currentState);
+        if (!c.dive) continue;
+        EXPECT_TRUE(ball().isBallInFielderHand);
+        ASSERT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 5.0f))
+            << "the ball he stopped never reached the keeper: " << fielderStateName(f.currentState);
+    }
+}
+
 TEST_F(FielderTest, TheThrowByDistanceFromTheKeeper) {
     struct Case {
         float distance;
