@@ -105,7 +105,12 @@ void Fielder::start() {
 
 void Fielder::update() {
     if (GameStates::currentState != GAME_STATE::INGAME) return;
-    if (handler_) (this->*handler_)();
+    runHandler();
+}
+
+void Fielder::runHandler() {
+    void (Fielder::*handler)() = handler_;
+    if (handler != nullptr) (this->*handler)();
 }
 
 void Fielder::onTriggerEnter(engine::Collider& other) {
@@ -149,7 +154,10 @@ void Fielder::spawnFielder() {
 
 void Fielder::bindHandler(void (Fielder::*handler)()) {
     handler_ = handler;
-    _currentState = handler ? CurrentState([this] { (this->*handler_)(); }) : CurrentState();
+    if (handler)
+        _currentState = [this] { runHandler(); };
+    else
+        _currentState = nullptr;
 }
 
 void Fielder::setCurrentStateTo(FIELDER_STATES state) {

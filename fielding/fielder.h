@@ -112,6 +112,7 @@ class Fielder : public engine::Component {
 
   private:
     void bindHandler(void (Fielder::*handler)());
+    void runHandler();
     void playStateClip(FIELDER_STATES state);
     engine::Animation* animation();
     float clipTime() const;
