@@ -139,6 +139,7 @@ void Fielder::spawnFielder() {
     fieldingActivated = MoveBowlerTowardBall = false;
     carry_ = glm::vec3(0.0f);
     divingStop_ = false;
+    walkedIn_ = false;
     if (NearPointToBall) {
         NearPointToBall->transform().setParent(nullptr);
         NearPointToBall->transform().setPosition(transform().position());
@@ -185,6 +186,7 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
         break;
     case S::WALK:
         animationSpeed = walkAnimationSpeed;
+        stateTime_ = 0.0f;
         bindHandler(&Fielder::walk);
         break;
     case S::CATCH_MID:
@@ -215,8 +217,11 @@ void Fielder::setCurrentStateTo(FIELDER_STATES state) {
     if (match && match->currentState != INGAME_STATES::TOSS_SCREEN &&
         match->currentState != INGAME_STATES::TOSS_RESULT)
         playStateClip(state);
-    // Only the fielder at the ball leaves IDLE: his state is the one published.
-    if (state != S::IDLE || previous != S::IDLE)
+    // Only the fielder at the ball leaves IDLE (the others at most walk in): his state is
+    // the one published.
+    const bool atBall = state != S::IDLE && state != S::WALK;
+    const bool leftIt = state == S::IDLE && previous != S::IDLE && previous != S::WALK;
+    if (atBall || leftIt)
         engine().stateLog.publishForScene("fielder", fielderStateName(currentState));
 }
 
@@ -311,7 +316,17 @@ void Fielder::idle() {
     if (tryTakeBall()) return;
     if (ballPick || ballTaken()) return;
     const bool sent = isBowlerFielder() ? MoveBowlerTowardBall : (fieldingActivated && activate);
-    if (sent) setCurrentStateTo(S::MOVE_TOWARDS_BALL);
+    if (sent) {
+        setCurrentStateTo(S::MOVE_TOWARDS_BALL);
+        return;
+    }
+    // The others near the ball walk in a few steps as it goes live, once a delivery.
+    if (fieldingActivated && !walkedIn_ && !isBowlerFielder()) {
+        walkedIn_ = true;
+        const glm::vec3 at = onGround(ball()->transform().position());
+        if (glm::distance(at, onGround(transform().position())) <= v::kWalkInRange)
+            setCurrentStateTo(S::WALK);
+    }
 }
 
 bool Fielder::stillChasing() const {
@@ -360,8 +375,18 @@ void Fielder::waitForBallToComeclose() {
 }
 
 void Fielder::walk() {
+    stateTime_ += engine().time.deltaTime;
     const BallScript* b = ball();
     if (!b) return;
+    if (fieldingActivated && activate && !ballTaken()) {
+        setCurrentStateTo(S::MOVE_TOWARDS_BALL); // sent for it after all
+        return;
+    }
+    if (tryTakeBall()) return;
+    if (stateTime_ >= v::kWalkInTime || ballTaken() || !fieldingActivated) {
+        setCurrentStateTo(S::IDLE);
+        return;
+    }
     faceBall(false);
     runToward(onGround(b->transform().position()), walkMovespeed);
 }

@@ -138,6 +138,7 @@ class Fielder : public engine::Component {
 
     void (Fielder::*handler_)() = nullptr;
     engine::Animation* animation_ = nullptr;
+    bool walkedIn_ = false;   // he has walked in on this delivery
     bool divingStop_ = false; // a dive that stops the ball, then the throw
     glm::vec3 diveFrom_{0.0f}, diveTo_{0.0f};
     glm::vec3 carry_{0.0f};    // his run's velocity, carried into a catch

@@ -19,6 +19,9 @@ constexpr float kRunClipSpeed = 1.8f;
 constexpr float kIdleAnimationSpeed = 1.0f;
 constexpr float kWalkAnimationSpeed = 1.0f;
 constexpr float kWalkMoveSpeed = 12.0f;
+// As the ball goes live, the fielders within this of it walk in for this long.
+constexpr float kWalkInRange = 90.0f;
+constexpr float kWalkInTime = 1.2f;
 constexpr float kClipFade = 0.2f;
 
 // Where he meets the ball: its roll is looked ahead up to 8 s, a thirtieth of a second

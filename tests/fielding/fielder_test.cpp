@@ -154,7 +154,9 @@ TEST_F(FielderTest, TheFielderWhoGetsToTheBallFirstIsTheOneWhoChases) {
                 EXPECT_TRUE(sent) << "fielder " << i;
                 EXPECT_EQ(field[i]->currentState, F::MOVE_TOWARDS_BALL);
             } else {
-                EXPECT_EQ(field[i]->currentState, F::IDLE) << "fielder " << i;
+                // The others watch, or walk in a few steps.
+                EXPECT_TRUE(field[i]->currentState == F::IDLE || field[i]->currentState == F::WALK)
+                    << "fielder " << i << " " << fielderStateName(field[i]->currentState);
             }
         }
         EXPECT_EQ(chasing, 1) << "one fielder, and one only, is sent";
