@@ -25,6 +25,9 @@ for seed in $(soak_seeds 1 2 4); do
     rm -rf "$DATA" # a new player on every seed
     run_game "$script" --seed "$seed"
     [[ $GAME_STATUS -eq 0 ]] || fail "seed $seed: the game exited with $GAME_STATUS"
+    if grep -qE "ERROR: AddressSanitizer|runtime error:" "$WORK/output.txt"; then
+        fail "seed $seed: sanitizer report: $(grep -m1 -A30 -E "ERROR: AddressSanitizer|runtime error:" "$WORK/output.txt")"
+    fi
     grep -qx GAME_DECISION <<<"$(values_of state)" || fail "seed $seed: no result"
     dead=$(values_of deadBalls | tail -1)
     [[ -z "$dead" || "$dead" == "0" ]] || fail "seed $seed: $dead deliveries called dead"
