@@ -57,6 +57,7 @@ class FielderTest : public MatchFixture {
         keeper().StartWicketKeeper();
         if (Umpire* u = Umpire::SharedInstance()) {
             u->stopAllRoutines();
+            u->cancelInvoke(); // no signal of an earlier case runs on
             u->currentDecision = UMPIRE_DECISION::IDLE;
         }
         frames(2);
@@ -297,6 +298,7 @@ TEST_F(FielderTest, ABallAtChestHeightWithinReachIsCaughtAndTheAppealAnswered) {
         match().WicketCount = 0;
         if (Umpire* u = Umpire::SharedInstance()) {
             u->stopAllRoutines();
+            u->cancelInvoke(); // no signal of an earlier case runs on
             u->currentDecision = UMPIRE_DECISION::IDLE;
         }
         frames(1);
@@ -336,8 +338,8 @@ TEST_F(FielderTest, ACatchTakenAtTheRopeAndCarriedOverItIsSix) {
         float standingAt; // from the middle; the rope is at 190
         UMPIRE_DECISION given;
     };
-    const std::vector<Case> cases = {{178.0f, UMPIRE_DECISION::OUT},
-                                     {188.5f, UMPIRE_DECISION::SIX}};
+    const std::vector<Case> cases = {{188.5f, UMPIRE_DECISION::SIX},
+                                     {178.0f, UMPIRE_DECISION::OUT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.standingAt);
         ball().resetBallVariables();
@@ -345,6 +347,7 @@ TEST_F(FielderTest, ACatchTakenAtTheRopeAndCarriedOverItIsSix) {
         striker().isBatsManOut = false;
         if (Umpire* u = Umpire::SharedInstance()) {
             u->stopAllRoutines();
+            u->cancelInvoke(); // no signal of an earlier case runs on
             u->currentDecision = UMPIRE_DECISION::IDLE;
         }
         frames(1);
@@ -387,6 +390,7 @@ TEST_F(FielderTest, AThrowThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
         match().WicketCount = 0;
         if (Umpire* u = Umpire::SharedInstance()) {
             u->stopAllRoutines();
+            u->cancelInvoke(); // no signal of an earlier case runs on
             u->currentDecision = UMPIRE_DECISION::IDLE;
         }
         frames(2);
