@@ -417,24 +417,23 @@ void Fielder::runToward(const glm::vec3& to, float speed) {
     const float length = glm::length(gap);
     const float step = speed * engine().time.deltaTime;
     glm::vec3 next = length <= step ? onGround(to) : from + gap * (step / length);
-    // Round a team-mate in the way, and never through the stumps.
-    const InGamecontroller* match = InGamecontroller::SharedInstance();
-    if (match)
-        for (engine::GameObject* other : match->Fielders) {
-            if (!other || other == &gameObject() || !other->activeInHierarchy()) continue;
-            const glm::vec3 there = onGround(other->transform().position());
-            const glm::vec3 apart = next - there;
-            const float d = glm::length(apart);
-            if (d < v::kPersonalSpace && d > 1e-4f) next = there + apart * (v::kPersonalSpace / d);
-        }
-    for (const float z : {content::stadium::kStumpsZ, -content::stadium::kStumpsZ}) {
-        const glm::vec3 stumps{0.0f, 0.0f, z};
-        const glm::vec3 apart = next - stumps;
-        const float d = glm::length(apart);
-        if (d < v::kStumpsClearance)
-            next = d > 1e-4f ? stumps + apart * (v::kStumpsClearance / d)
-                             : stumps + glm::vec3(v::kStumpsClearance, 0, 0);
-    }
+    // Round a team-mate in the way, and never through the stumps: a step that would go
+    // into one goes round him instead, on the side of the way he is heading.
+    auto keepClear = [&](const glm::vec3& there, float clearance) {
+        if (glm::distance(next, there) >= clearance) return;
+        glm::vec3 out = from - there;
+        if (glm::length(out) < 1e-4f) out = glm::vec3(1, 0, 0);
+        out = glm::normalize(out);
+        glm::vec3 round = glm::cross(glm::vec3(0, 1, 0), out);
+        if (glm::dot(round, gap) < 0.0f) round = -round;
+        next = there + glm::normalize(out * clearance + round * step) * clearance;
+    };
+    if (const InGamecontroller* match = InGamecontroller::SharedInstance())
+        for (engine::GameObject* other : match->Fielders)
+            if (other && other != &gameObject() && other->activeInHierarchy())
+                keepClear(onGround(other->transform().position()), v::kPersonalSpace);
+    for (const float z : {content::stadium::kStumpsZ, -content::stadium::kStumpsZ})
+        keepClear({0.0f, 0.0f, z}, v::kStumpsClearance);
     const float dt = engine().time.deltaTime;
     if (dt > 0.0f) carry_ = (next - from) / dt;
     transform().setPosition(next);

@@ -187,6 +187,28 @@ TEST_F(FielderTest, TheChaserRunsStraightAtFullSpeedToWhereHeMeetsTheBall) {
     }
 }
 
+TEST_F(FielderTest, AChaserGoesRoundTheStumpsNotThroughThem) {
+    Fielder* bf = bowlerFielder();
+    ASSERT_NE(bf, nullptr);
+    bf->gameObject().setActive(true);
+    if (engine::Transform* figure = bf->transform().child(0)) figure->gameObject().setActive(true);
+    // Straight behind the bowler's stumps, the ball at rest straight in front of them.
+    const float stumpsZ = -29.46f;
+    bf->transform().setPosition({0, 0, stumpsZ - 8.0f});
+    struck({0, 0.2f, stumpsZ + 8.0f}, {0, 0, 0}, true);
+    Fielder::MoveBowlerTowardBall = true;
+    float closest = 100.0f;
+    const bool got = stepUntil(
+        [&] {
+            const glm::vec3 p = at(*bf);
+            closest = std::min(closest, glm::length(glm::vec2(p.x, p.z - stumpsZ)));
+            return ball().isBallInFielderHand;
+        },
+        3.0f);
+    EXPECT_TRUE(got) << "he never got round to the ball: " << fielderStateName(bf->currentState);
+    EXPECT_GE(closest, 2.4f) << "he ran through the stumps";
+}
+
 // ---- Pick-up and throw.
 
 TEST_F(FielderTest, AGroundedBallIsPickedUpAndThrownInAndTheKeeperTakesIt) {
