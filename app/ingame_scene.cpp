@@ -15,6 +15,7 @@
 #include "content/ingame/match_props.h"
 #include "content/stadium/stadium.h"
 #include "economy/store.h"
+#include "fielding/fielder.h"
 #include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
@@ -145,6 +146,8 @@ void addActorScripts(World& world) {
     world.createObject("TapControl").addComponent<TapControl>();
     if (GameObject* keeper = world.find("WicketKeeper")) keeper->addComponent<WicketKeeper>();
     if (GameObject* runner = world.find("Runner")) runner->addComponent<Runner>();
+    for (GameObject* fielder : world.findAllWithTag("Fielder_Body"))
+        fielder->addComponent<Fielder>();
     // The replay figure stays hidden until a lofted stroke calls it up.
     for (const auto& object : world.objects())
         if (object->name == "Batsman_SlowMotion" && !object->getComponent<Batsman_Slow_Animation>())

@@ -5,6 +5,7 @@
 
 #include "bowling/ball_script.h"
 #include "content/ingame/ingame_values.h"
+#include "fielding/fielder.h"
 #include "fielding/runner.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -148,8 +149,9 @@ void BatsmanScript::enterRun() {
     showCreaseLines(toKeeperEnd, !toKeeperEnd);
     isBatsmanAtKeeperEnd = toKeeperEnd;
     runnerTo(S::RUN);
-    // The running camera and the bowler-fielder's chase (MoveBowlerTowardBall) start
-    // here once the director's running view and the fielders exist.
+    // Before the field is live the bowler-fielder goes for the ball they run on. (The
+    // running camera starts here once the director has its running view.)
+    if (!Fielder::fieldingActivated) Fielder::MoveBowlerTowardBall = true;
     isStrikeChanged = !isStrikeChanged;
 }
 

@@ -7,6 +7,7 @@
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "bowling/stumps.h"
+#include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -94,8 +95,7 @@ void BallScript::onStumpsContact() {
     moveAccuracyBall = false;
     if (!isBallThrownAtWeeketKeeper && !ishitToStump && !isBallAtWicketKeeper)
         stumpsBrokenByDelivery();
-    // The bowler-fielder's chase (the fielders' MoveBowlerTowardBall) is called off here
-    // once fielders exist.
+    Fielder::MoveBowlerTowardBall = false;
 }
 
 void BallScript::onBatsmanContact() {
@@ -138,7 +138,7 @@ void BallScript::stumpsBrokenByDelivery() {
         umpireAfter(UMPIRE_DECISION::NO_BALL, kDecisionDelay);
     }
 
-    // The field stops being live here (the fielders' fieldingActivated) once fielders exist.
+    Fielder::fieldingActivated = false;
     ishitToStump = true;
     STUMPS_ANIMATION clip = STUMPS_ANIMATION::FAST_BALL_1;
     const BowlerScript* bowler = BowlerScript::SharedInstance();
@@ -211,8 +211,7 @@ void BallScript::onTriggerEnter(engine::Collider& other) {
     } else if (tag == "StadiumBoundary") {
         onBoundary();
     } else if (tag == "Fielder_DeadZone") {
-        // The field stops being live here (the fielders' fieldingActivated) once fielders
-        // exist.
+        Fielder::fieldingActivated = false;
         if (match) match->AIRunDecision = false;
     } else if (tag == "WK_RightSide" || tag == "WK_LeftSide") {
         if (isBallThrownAtWeeketKeeper)
@@ -240,16 +239,22 @@ void BallScript::onTriggerExit(engine::Collider& other) {
             !isBallInFielderHand)
             camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
     } else if (tag == "CameraBoundary") {
-        // The stadium cameras take a live field's chase from here once fielders exist.
+        if (Fielder::fieldingActivated && !isFunMode() && !isBallInFielderHand &&
+            !isFielderWaitingForBall)
+            camera(isBallGrounded ? CAMERA_TYPES::SMOOTH_FOLLOW_BALL
+                                  : CAMERA_TYPES::SWITCH_TO_NEAREST_STADIUM_CAMERA);
     } else if (tag == "Fielder_DeadZone") {
+        // A ball put back at the bowler's hand (held, kinematic) is not one leaving the
+        // square.
+        const engine::Rigidbody* rb = body();
         if (!match || match->currentState != INGAME_STATES::READY_TO_PLAY ||
-            isActivateBowlerAsFielder)
+            isActivateBowlerAsFielder || !rb || rb->isKinematic())
             return;
         if (!isFunMode() && !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper) {
             if (!isHitToBat) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
             if (!match->AIRunDecision) AIRunDelay();
         }
-        // The field goes live here (the fielders' fieldingActivated) once fielders exist.
+        Fielder::fieldingActivated = true;
     } else if (tag == "Run_1") {
         if (isFunMode()) runIndex = 2;
     } else if (tag == "Run_2") {

@@ -5,6 +5,7 @@
 #include "batting/batsman_slow_animation.h"
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
+#include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/settings_keys.h"
 #include "match/ingame_controller.h"
@@ -38,15 +39,8 @@ constexpr float kCheckPeriod = 0.1f;
 constexpr int kSlowMotionBelow = 20;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
-// A loose ball nobody chases goes back to the keeper once it is this slow (units/s), or
-// this long after the bowler-fielder was sent for it: a fielder would have it by then.
-constexpr float kLooseBallRestSpeed = 1.0f;
-constexpr float kLooseBallLimit = 5.0f;
-// Another run is called only with the ball still rolling faster than this (units/s) and
-// this long left before a loose ball is sent back: the call's delay and a run at the
-// computer's pace, less the lob.
+// Another run is called only with the ball still rolling faster than this (units/s).
 constexpr float kAnotherRunSpeed = 3.0f;
-constexpr float kAnotherRunTime = 1.5f;
 
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -132,13 +126,15 @@ void BallScript::ActivateBowlerAsFielder() {
 
 engine::Routine BallScript::activateBowlerAsFielderRoutine() {
     co_await engine::wait(kBowlerFielderDelay);
-    // The field is never live before fielders exist; once they do, a live field only
-    // marks the bowler-fielder as sent.
+    if (Fielder::fieldingActivated) {
+        isActivateBowlerAsFielder = true; // the field has it: the bowler stays put
+        co_return;
+    }
     const BatsmanScript* b = BatsmanScript::SharedInstance();
     const bool out = b && b->isBatsManOut;
     if (!isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper && !out && !ishitToStump) {
-        // The bowler-fielder chases the ball here (the fielders' MoveBowlerTowardBall)
-        // once fielders exist.
+        // A soft hit near the pitch: the bowler-fielder goes for it.
+        Fielder::MoveBowlerTowardBall = true;
         isActivateBowlerAsFielder = true;
         stopAIRunDelay();
         InGamecontroller* match = InGamecontroller::SharedInstance();
@@ -146,43 +142,7 @@ engine::Routine BallScript::activateBowlerAsFielderRoutine() {
             match->AIRunDecision = false;
             match->use_Power_VampireBatsMan = false;
         }
-        if (!isFunMode()) startRoutine(returnLooseBallRoutine());
     }
-}
-
-// Nobody fields yet, so a ball off the pad that stops short of the rope would leave the
-// delivery hanging: it is lobbed back to the keeper once it comes to rest (or after
-// kLooseBallLimit), and his take ends the delivery as usual. The chasing fielder's throw
-// takes this over once fielders exist.
-engine::Routine BallScript::returnLooseBallRoutine() {
-    float loose = 0.0f;
-    looseFor_ = 0.0f;
-    while (loose < kLooseBallLimit) {
-        co_await engine::nextFrame();
-        if (!isActivateBowlerAsFielder) { // the delivery was reset meanwhile
-            looseFor_ = -1.0f;
-            co_return;
-        }
-        loose += engine().time.deltaTime;
-        looseFor_ = loose;
-        const engine::Rigidbody* rb = body();
-        if (rb && isBallGrounded && glm::length(rb->velocity()) <= kLooseBallRestSpeed) break;
-    }
-    const BatsmanScript* b = BatsmanScript::SharedInstance();
-    const InGamecontroller* match = InGamecontroller::SharedInstance();
-    const bool stillLoose = match && match->currentState == INGAME_STATES::READY_TO_PLAY &&
-                            useTranslate == -1 && !isHitToBoundaryLine && !ishitToStump &&
-                            !isBallAtWicketKeeper && !isBallThrownAtWeeketKeeper &&
-                            !isBallInFielderHand && !(b && b->isBatsManOut);
-    if (!stillLoose) co_return;
-    startPos = glm::vec3(0.0f);
-    lerpPos = 0.0f;
-    if (engine::Rigidbody* rb = body()) {
-        rb->setVelocity(glm::vec3(0.0f));
-        rb->setKinematic(true); // the lob places it every step
-    }
-    isBallThrownAtWeeketKeeper = true;
-    publishPhase("returned");
 }
 
 void BallScript::offerAnotherRun() {
@@ -191,7 +151,6 @@ void BallScript::offerAnotherRun() {
         return;
     const engine::Rigidbody* rb = body();
     if (!rb || glm::length(rb->velocity()) < kAnotherRunSpeed) return;
-    if (looseFor_ >= 0.0f && kLooseBallLimit - looseFor_ < kAnotherRunTime) return;
     AIRunDelay();
 }
 
@@ -237,6 +196,15 @@ void BallScript::onBoundary() {
         if (!isFunMode() && m && m->isBackview) camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);
     }
     isHitToBoundaryLine = true;
+}
+
+void BallScript::carriedOverRope(const glm::vec3& at) {
+    transform().setPosition(at);
+    isBallInFielderHand = false;
+    isBallGrounded = false; // caught on the full: off the bat it is six
+    onBoundary();
+    isBallGrounded = true; // it is down behind the rope
+    setRendererON();
 }
 
 void BallScript::startFourCheck(float delay) {

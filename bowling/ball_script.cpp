@@ -9,6 +9,7 @@
 #include "bowling/ball_indicator_script.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
+#include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -156,11 +157,13 @@ void BallScript::fixedUpdate() {
             transform().setPosition(WicketKeeperGlovesPosition->transform().position());
         setBallVelocitToZero(); // held: gravity must not build up speed in the gloves
         setRendererOff();
-        // The bowler-fielder's chase (the fielders' MoveBowlerTowardBall) is called off
-        // here once fielders exist.
+        Fielder::MoveBowlerTowardBall = false;
+    } else if (Fielder::fieldingActivated && !isBallThrownAtWeeketKeeper) {
+        // The one owner of who chases: the controller sends the fielder who gets there
+        // first.
+        if (match) match->ActivateNearFielder();
+        Fielder::MoveBowlerTowardBall = false;
     }
-    // While the field is live the fielder nearest the ball chases it (ActivateNearFielder)
-    // once fielders exist: nothing makes the field live before then.
     shadowUpdate();
 }
 
@@ -241,7 +244,6 @@ void BallScript::stopDeliveryTimers() {
     stopAllRoutines();
     cancelInvoke();
     aiRunRoutine_ = 0;
-    looseFor_ = -1.0f;
     isActivateBowlerAsFielder = false;
 }
 
@@ -258,7 +260,7 @@ void BallScript::resetBallVariables() {
     InGamecontroller* match = InGamecontroller::SharedInstance();
     if (engine::GameObject* marker = world().find("Ball_Cursor_Marker"))
         setObjectDrawn(marker, match && !match->isPlayerBatting);
-    // Fielding is made not live here (the fielders' fieldingActivated) once fielders exist.
+    Fielder::fieldingActivated = false;
     if (Accuracy_Ball) {
         engine::Transform& a = Accuracy_Ball->transform();
         a.setPosition({a.position().x, a.position().y, -kAccuracyClamp});

@@ -98,7 +98,7 @@ class BallScript : public engine::Component {
     // bowler's release point.
     void resetBallVariables();
     // Every timer this ball started for the delivery (the keeper's hand-back, the run
-    // decision, the bowler-fielder and the loose-ball return, the rope checks) ends
+    // decision, the bowler-fielder, the rope checks) ends
     // with it: the next delivery starts with none pending.
     void stopDeliveryTimers();
     // The stroke's timing from the marker nearest the timing ball.
@@ -110,6 +110,9 @@ class BallScript : public engine::Component {
     // hit and the umpire's NO_BALL, else the match goes to `state`.
     void setInGameState(float seconds, INGAME_STATES state);
     void setNearLobTrajectoryVariables(float Speed, float TrajectoryHeight);
+    // A fielder holding the ball on the full has carried it over the rope at `at`: it
+    // drops there, six off the bat.
+    void carriedOverRope(const glm::vec3& at);
     // Hit-and-score runs: 1, 2, 3, 4 or 6 added with their effect; others do nothing.
     void showRunsEffect(int runIndex);
     void setRendererON();
@@ -184,12 +187,10 @@ class BallScript : public engine::Component {
     engine::Routine setInGameStateRoutine(float seconds, INGAME_STATES state);
     engine::Routine aiRunDelayRoutine();
     engine::Routine activateBowlerAsFielderRoutine();
-    engine::Routine returnLooseBallRoutine();
     void startFourCheck(float delay);
     void startSixCheck(float delay);
     void boundaryDecision(bool six);
     void publishPhase(const char* phase);
 
     std::uint64_t aiRunRoutine_ = 0; // the pending run-decision timer, 0 when none
-    float looseFor_ = -1.0f;         // seconds the loose-ball return has waited; -1 none
 };

@@ -150,8 +150,8 @@ void BowlerScript::update() {
 }
 
 void BowlerScript::StartBowler() {
-    // The bowler-fielder's reset brings the bowler back on; until the fielders exist the
-    // bowler does it himself.
+    // The bowler-fielder's spawn brings the bowler back on too; he does it himself as well,
+    // the spawn coming after him in the player reset.
     if (!gameObject().activeSelf()) gameObject().setActive(true);
     fetchAnimations();
     setCurrentStateTo(BOWLER_STATES::IDLE);
@@ -254,8 +254,7 @@ void BowlerScript::setCurrentStateTo(BOWLER_STATES state) {
             Fielder->transform().setPosition(transform().position());
             Fielder->transform().setRotation(transform().rotation());
             Fielder->setActive(true);
-            // The fielder's figure is shown here; his own component drives it once the
-            // fielders exist.
+            // The fielder's figure is shown here; his own component drives it from now.
             if (engine::Transform* figure = Fielder->transform().child(0))
                 figure->gameObject().setActive(true);
         }

@@ -5,6 +5,7 @@
 #include "bowling/ball_script.h"
 #include "bowling/stumps.h"
 #include "content/ingame/keeper_values.h"
+#include "fielding/fielder.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -92,13 +93,12 @@ bool ballMetBatOrBody() {
     const BallScript* b = ball();
     return b && (b->isHitToBat || b->isHitToBody);
 }
-// Fielding is live, or the bowler-fielder is chasing: both are the fielders' shared
-// flags, read here once the fielders exist; until then neither is so.
+// Fielding is live, or the bowler-fielder is chasing: the fielders' shared flags.
 bool fieldingLive() {
-    return false;
+    return Fielder::fieldingActivated;
 }
 bool bowlerFielderChasing() {
-    return false;
+    return Fielder::MoveBowlerTowardBall;
 }
 
 bool batMadUmpire() {
@@ -206,6 +206,7 @@ void WicketKeeper::StartWicketKeeper() {
 }
 
 void WicketKeeper::spawnKeeper() {
+    outOfGroundAtTake = false;
     const BatsmanScript* b = batsman();
     const bool leftHander = b && b->batsManType == BATSMAN_TYPE::LH_BATSMAN;
     if (engine::GameObject* stand = leftHander ? LeftSidePosition : RightSidePosition)
@@ -396,10 +397,12 @@ void WicketKeeper::setWicketKeeperState() {
 
     if (b->isBallThrownAtWeeketKeeper) {
         ballIsInView = true;
-        if (strikerInCrease())
+        if (strikerInCrease()) {
             setCurrentStateTo(S::CATCH_RIGHT);
-        else
+        } else {
+            outOfGroundAtTake = true;
             setCurrentStateTo(stumpRightSide ? S::STUMP_RIGHT : S::STUMP_LEFT);
+        }
         return;
     }
 
@@ -611,7 +614,7 @@ void WicketKeeper::breakStumps() {
     if (Stumps* stumps = Stumps::SharedInstance())
         stumps->play(static_cast<STUMPS_ANIMATION>(static_cast<int>(first) + which));
 
-    isOut = (!batMadUmpire() && !strikerInCrease()) || ballMadUmpire();
+    isOut = (!batMadUmpire() && (!strikerInCrease() || outOfGroundAtTake)) || ballMadUmpire();
     if (isOut) {
         if (BatsmanScript* b = batsman()) b->isBatsManOut = true;
         if (MatchEvents* events = MatchEvents::current()) events->strikerOut();
@@ -641,6 +644,7 @@ void WicketKeeper::finishStumping() {
         giveDecision(UMPIRE_DECISION::NODDING);
     }
     isOut = false;
+    outOfGroundAtTake = false;
     bindHandler(Handler::None); // he stays as he is until the next spawn
 }
 

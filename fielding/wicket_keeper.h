@@ -86,6 +86,9 @@ class WicketKeeper : public engine::Component {
     bool isUmpireDecisionSet = false; // a dive has reported its decision
     bool showStumpAnimation = false;  // the stumps are still to be broken
     bool isOut = false;               // this stumping is out
+    // The throw reached him with the batsman out of his ground: the run out stands however
+    // quickly the batsman gets home while the bails come off.
+    bool outOfGroundAtTake = false;
     bool ballIsInView = false;
 
     // Enters IDLE and stands at the side for the striker's hand (the match's player reset).

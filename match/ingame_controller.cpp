@@ -6,6 +6,8 @@
 #include "batting/joystick_control.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
+#include "content/ingame/fielder_values.h"
+#include "fielding/fielder.h"
 #include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
@@ -386,6 +388,18 @@ void InGamecontroller::publishState() {
     log.publishForScene("wickets", WicketCount);
     log.publishForScene("overs", std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
     log.publishForScene("target", TargetRuns);
+    // The batting side's scorecard: its batsmen's runs, the batsmen out, the extras.
+    if (const GameManager* m = manager()) {
+        const std::vector<Player_Details>& side = isPlayerBatting ? m->PlayerTeam : m->OpponentTeam;
+        int batted = 0, out = 0;
+        for (const Player_Details& p : side) {
+            batted += p.BatsmanRuns;
+            out += p.isOut ? 1 : 0;
+        }
+        log.publishForScene("battedRuns", batted);
+        log.publishForScene("batsmenOut", out);
+        log.publishForScene("extras", TotalGameExtras);
+    }
 }
 
 // ---- The player reset.
@@ -393,7 +407,7 @@ void InGamecontroller::publishState() {
 void InGamecontroller::resetPlayers() {
     if (Runner* runner = Runner::SharedInstance()) runner->StartRunner();
     if (BowlerScript* bowler = BowlerScript::SharedInstance()) bowler->StartBowler();
-    // The fielders' shared fieldingActivated is cleared here once fielders exist.
+    Fielder::fieldingActivated = false;
     FielderIndexPrev = -1;
     spawnFielders();
     if (BatsmanScript* batsman = BatsmanScript::SharedInstance()) batsman->StartBatsMan();
@@ -511,12 +525,52 @@ void InGamecontroller::resetGameStartVariables() {
 }
 
 void InGamecontroller::spawnFielders() {
-    // The fielders take the current layout's places here once the fielder component
-    // exists; until then they keep the places the scene gave them.
+    const BatsmanScript* striker = BatsmanScript::SharedInstance();
+    const bool leftHander = striker && striker->batsManType == BATSMAN_TYPE::LH_BATSMAN;
+    const int layout = std::clamp(FieldingIndex, 0, 9) + (leftHander ? 0 : 10);
+    engine::GameObject* places = FieldingPositions[static_cast<std::size_t>(layout)];
+    std::size_t k = 0;
+    for (engine::GameObject* object : Fielders) {
+        Fielder* fielder = object ? object->getComponent<Fielder>() : nullptr;
+        if (!fielder) continue;
+        if (!fielder->isBowlerFielder()) {
+            if (places && k < places->transform().childCount())
+                fielder->IdlePosition = places->transform().child(k)->position();
+            ++k;
+        }
+        fielder->StartFielder();
+    }
+    FielderIndexPrev = -1;
+    engine().stateLog.publishForScene("fielder", fielderStateName(FIELDER_STATES::IDLE));
 }
 
 void InGamecontroller::ActivateNearFielder() {
-    // The chase goes to the fielder nearest the ball here once fielders exist.
+    // The fielder who gets to the ball's path first is sent; the one already running
+    // keeps it unless another gets there clearly sooner.
+    int best = -1;
+    float bestTime = 0.0f, currentTime = -1.0f;
+    for (std::size_t i = 0; i < Fielders.size(); ++i) {
+        Fielder* fielder = Fielders[i] ? Fielders[i]->getComponent<Fielder>() : nullptr;
+        if (!fielder || fielder->isBowlerFielder()) continue;
+        const float t = fielder->interception().seconds;
+        if (static_cast<int>(i) == FielderIndexPrev) currentTime = t;
+        if (best < 0 || t < bestTime) {
+            best = static_cast<int>(i);
+            bestTime = t;
+        }
+    }
+    if (best < 0 || best == FielderIndexPrev) return;
+    if (currentTime >= 0.0f && currentTime - bestTime < content::ingame::fielders::kChaseHandOver)
+        return;
+    auto fielderAt = [this](int i) -> Fielder* {
+        if (i < 0 || i >= static_cast<int>(Fielders.size()) ||
+            !Fielders[static_cast<std::size_t>(i)])
+            return nullptr;
+        return Fielders[static_cast<std::size_t>(i)]->getComponent<Fielder>();
+    };
+    if (Fielder* previous = fielderAt(FielderIndexPrev)) previous->activate = false;
+    if (Fielder* next = fielderAt(best)) next->activate = true;
+    FielderIndexPrev = best;
 }
 
 void InGamecontroller::playCrowdMusic() {

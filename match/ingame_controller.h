@@ -249,7 +249,7 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // The match type, the result and the score into the game manager, which outlives the
     // match scene (the result screens and the lifetime counters read them there).
     void copyMatchToManager();
-    void spawnFielders();       // the fielders on the current layout (once fielders exist)
+    void spawnFielders();       // the fielders on the current layout, each at his place
     void ActivateNearFielder(); // the chase to the fielder nearest the ball
     void stopCrowdSounds() {}   // called by the ball and the effects; nothing to stop
     // The crowd bed on the controller, looped, with the listener at 0.5.
@@ -388,7 +388,8 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // The store through its key catalogue, in the match's save slot.
     SettingsKeys settingsKeys() const;
     // The state and score for the state log: "ingame", "runs", "wickets", "overs"
-    // ("3.4"), "target".
+    // ("3.4"), "target", and the batting side's scorecard: "battedRuns", "batsmenOut",
+    // "extras".
     void publishState();
 
     // The camera director, the banner plate and the effects overlay read the match

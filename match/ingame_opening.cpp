@@ -8,7 +8,9 @@
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/characters/kit_materials.h"
+#include "content/ingame/fielder_values.h"
 #include "content/stadium/stadium.h"
+#include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
@@ -401,10 +403,17 @@ void InGamecontroller::loadFieldingPositions() {
 }
 
 void InGamecontroller::loadFielderScripts() {
-    // The fielders' own component comes with fielding; until then the controller keeps
-    // the fielders' objects.
-    Fielders = world().findAllWithTag("Fielder_Body");
+    // Every fielder, the bowler-fielder too while he is off the field, in scene order.
+    Fielders.clear();
+    for (const auto& object : world().objects())
+        if (!object->destroyed() && object->tag == "Fielder_Body" &&
+            object->getComponent<Fielder>())
+            Fielders.push_back(object.get());
     FieldingIndex = 0;
+    if (FieldersAnimationClips.empty())
+        for (const char* name : content::ingame::fielders::kClipNames)
+            FieldersAnimationClips.push_back(engine::loadAnimationClip(
+                engine().resources, std::string("AnimationClips/") + name));
 }
 
 // ---- The resume.

@@ -515,6 +515,14 @@ void InGamecontroller::strikerOut() {
 }
 
 void InGamecontroller::wicketTaken(HowOut how) {
+    // How he was out, for the state log: a wicket broken by the keeper from a delivery
+    // he took, not a throw, is a stumping.
+    const BallScript* ball = BallScript::SharedInstance();
+    const char* out = how == HowOut::BOWLED                       ? "bowled"
+                      : how == HowOut::CAUGHT                     ? "caught"
+                      : ball && !ball->isBallThrownAtWeeketKeeper ? "stumped"
+                                                                  : "run out";
+    engine().stateLog.publishForScene("out", out);
     if (Player_Details* striker = strikerRecord()) {
         striker->outStatus = outStatusOf(how);
         striker->isOut = true;

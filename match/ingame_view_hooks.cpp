@@ -4,6 +4,7 @@
 #include "match/ingame_controller.h"
 
 #include "batting/batsman_script.h"
+#include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "fielding/wicket_keeper.h"
 #include "presentation/banners.h"
@@ -135,8 +136,10 @@ void InGamecontroller::installCameraHooks() {
         InGamecontroller* c = live();
         return c ? c->newFireWorksEffect : nullptr;
     };
-    // The fielder holding the ball comes with the fielders; until then the director takes
-    // it as "no".
+    h.isFielderHoldingBall = [] {
+        const BallScript* ball = BallScript::SharedInstance();
+        return ball && ball->isBallInFielderHand;
+    };
     h.stumpRightSide = [] {
         const WicketKeeper* keeper = WicketKeeper::SharedInstance();
         return keeper && keeper->stumpRightSide;

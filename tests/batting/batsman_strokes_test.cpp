@@ -9,6 +9,7 @@
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
+#include "fielding/fielder.h"
 #include "platform/animation/animation_state.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -170,6 +171,9 @@ TEST_P(StrokeCarry, FlatDrivesRunAlongTheGroundAndLoftedOnesCarryWithinTheGround
     ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
     ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));
     match().isLaftShot = c.loft;
+    // The field stands aside: this is the stroke's own carry, not a fielder's stop.
+    for (engine::GameObject* fielder : match().Fielders)
+        if (auto* f = fielder ? fielder->getComponent<Fielder>() : nullptr) f->setEnabled(false);
     striker().ArcadeModeControls(B::STRAIGHT_DRIVE);
     ASSERT_TRUE(runUntil([&] { return ball->isHitToBat || ball->isBallAtWicketKeeper; }, 90));
     ASSERT_TRUE(ball->isHitToBat);

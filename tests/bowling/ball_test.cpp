@@ -322,11 +322,13 @@ class BallInPlay : public BallDelivery {
 };
 
 TEST_F(BallInPlay, ABallOffThePadThatStopsInTheFieldGoesBackToTheKeeper) {
-    // Nobody fields yet: the delivery must still end, with the keeper taking it back.
+    // Off the pad it trickles toward cover and stops near the pitch: the bowler-fielder
+    // fetches it and throws it in, and the keeper's take ends the delivery.
     const glm::vec3 striker = BatsmanScript::SharedInstance()->transform().position();
     const int runs = match().CurrentMatchRuns;
     send({striker.x, 1.0f, striker.z - 3.0f}, {0, 0, 8.0f});
     ASSERT_TRUE(runUntil([this] { return ball->isHitToBody; }, 60)) << "missed the batsman";
+    ball->body()->setVelocity({-12.0f, 0, -10.0f});
     ASSERT_TRUE(runUntil([this] { return ball->isBallThrownAtWeeketKeeper; }, 60 * 8))
         << "the loose ball was never returned";
     ASSERT_TRUE(runUntil([this] { return ball->isBallAtWicketKeeper; }, 60 * 3));

@@ -1,0 +1,79 @@
+#pragma once
+// The fielders' values in the match scene, with the reason for each. World units (about
+// 0.34 m each); the striker's stumps stand at z = +kStumpsZ, the rope 190 from the middle.
+namespace content::ingame::fielders {
+
+inline constexpr const char* kBowlerFielderName = "BowlerFielder";
+inline constexpr const char* kHandBallName = "HandBall";
+// The clips under "AnimationClips/", one per fielder state, by state value.
+inline constexpr const char* kClipNames[13] = {
+    "Fielder_Idle",        "Fielder_Run",       "Fielder_PickAndThrow", "Fielder_Walk",
+    "Fielder_CatchMid",    "Fielder_CatchJump", "Fielder_Appeal",       "Fielder_PickAndThrowNear",
+    "Fielder_CatchBowler", "Fielder_DiveLeft",  "Fielder_DiveRight",    "Fielder_UnderArmThrow",
+    "Fielder_WaitForBall"};
+
+// The sprint: 60 units (20 m) a second is a quick outfielder's top speed in a game's
+// time; the run cycle is quickened to match.
+constexpr float kRunSpeed = 60.0f;
+constexpr float kRunClipSpeed = 1.8f;
+constexpr float kIdleAnimationSpeed = 1.0f;
+constexpr float kWalkAnimationSpeed = 1.0f;
+constexpr float kWalkMoveSpeed = 12.0f;
+// As the ball goes live, the fielders within this of it walk in for this long.
+constexpr float kWalkInRange = 90.0f;
+constexpr float kWalkInTime = 1.2f;
+constexpr float kClipFade = 0.2f;
+
+// Where he meets the ball: its roll is looked ahead up to 8 s, a thirtieth of a second
+// at a time; he meets it when it comes within his reach. A ball in the air is taken to
+// slow at least as much as one on the grass would, so he runs to where it comes down
+// rather than far beyond it.
+constexpr float kLookAhead = 8.0f;
+constexpr float kLookAheadStep = 1.0f / 30.0f;
+constexpr float kLeastPredictedDrag = 0.35f;
+constexpr float kReach = 2.5f;
+// Within this of the meeting point he stops and waits; once it has moved this far
+// (the ball slowing, bouncing off line) he runs again.
+constexpr float kAtThePoint = 0.6f;
+constexpr float kLeaveThePoint = 3.5f;
+// The designated chaser keeps the ball unless a team-mate gets there this much sooner:
+// two men swapping the chase every step would both stop and start.
+constexpr float kChaseHandOver = 0.35f;
+
+// The ball is his: within this of his body on the ground, a pick-up (a grounded ball or
+// one no higher than his boots), else a catch up to a jump's reach above the grass.
+constexpr float kTakeRadius = 3.5f;
+constexpr float kPickUpHeight = 1.2f;
+constexpr float kCatchHeight = 9.0f;
+
+// A ball racing past low, beyond his reach but within a full-length dive, is dived at
+// and stopped: he slides to it in the first part of the dive, then gets up and throws.
+constexpr float kDiveReach = 8.0f;
+constexpr float kDiveHeight = 3.0f;
+constexpr float kDiveTime = 1.0f;
+constexpr float kDiveSlideTime = 0.35f;
+
+// The throws by distance to the keeper (about 55 m and 58 m).
+constexpr float kOverarmThrowFrom = 160.0f;
+constexpr float kFarThrowFrom = 170.0f;
+
+// Around the others and the stumps: shoulders never overlap, and a chase never runs
+// through a wicket.
+constexpr float kPersonalSpace = 4.0f;
+constexpr float kStumpsClearance = 2.5f;
+
+// A catch taken at a run carries him on for the length of the take, slowing to a stop:
+// near the rope that may take him, ball in hand, over it.
+constexpr float kCarryDecay = 3.0f; // per second
+// The ball's own pace carries him too: this share of it (a 60 units/s drive, three units).
+constexpr float kCatchCarry = 0.15f;
+// The rope: a fielder holding the ball beyond it has carried it over.
+constexpr float kRopeRadius = 190.0f;
+
+// However the clips play, a throw, a catch or an appeal is over in this long.
+constexpr float kLongestThrow = 2.5f;
+
+// The appeal's answer comes up this far through the appeal.
+constexpr float kAppealShoutAt = 0.319f;
+
+} // namespace content::ingame::fielders

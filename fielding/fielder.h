@@ -1,0 +1,148 @@
+#pragma once
+// A fielder: one of the computer's cricketers out in the field, and the bowler-fielder
+// who takes over from the bowler after his follow-through. Each stands at his place of
+// the field layout in use and watches the striker; once the ball is out of the square
+// the one the match controller picks (the fielder who can get to the ball's path first)
+// runs at full speed to where he will meet it, stops or catches it, and throws it to the
+// keeper. The others turn to watch. A catch ends in an appeal the umpire answers.
+//
+// Nothing is random: whether a ball is stopped, caught or missed follows from where the
+// ball is, how high, and how far from the fielder.
+#include "framework/current_state.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/scene/component.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Animation;
+class GameObject;
+} // namespace engine
+
+// The values index the fielders' clip table (the controller's FieldersAnimationClips).
+enum class FIELDER_STATES : std::int32_t {
+    IDLE = 0,
+    MOVE_TOWARDS_BALL = 1,
+    PICK_AND_THROW_TOWARD_WICKET_KEEPER = 2,
+    WALK = 3,
+    CATCH_MID = 4,
+    CATCH_JUMP = 5,
+    APPEAL = 6,
+    PICK_AND_THROW_TOWARD_WICKET_KEEPER_NEAR = 7,
+    CATCH_BOWLER = 8,
+    DIVE_LEFT = 9,
+    DIVE_RIGHT = 10,
+    UNDER_ARM_THROW = 11,
+    WAIT_FOR_BALL_TO_COME_CLOSE = 12,
+};
+inline constexpr int kFielderStateCount = 13;
+
+// The member's name ("MOVE_TOWARDS_BALL"); "" for a value outside the list.
+const char* fielderStateName(FIELDER_STATES state);
+
+// The throw a grounded ball gets, by the thrower's distance from the keeper: the
+// bowler-fielder throws near up to 170 and overarm beyond; a fielder near under 160,
+// overarm from 160 and under-arm (a high lob) from 170.
+FIELDER_STATES throwFor(float distanceToKeeper, bool bowlerFielder);
+
+class Fielder : public engine::Component {
+  public:
+    // Fielding is live for this delivery: the ball has left the square.
+    static bool fieldingActivated;
+    // The bowler-fielder is to chase a soft hit near the pitch.
+    static bool MoveBowlerTowardBall;
+
+    FIELDER_STATES currentState = FIELDER_STATES::IDLE;
+    CurrentState _currentState; // run once a frame while the match is on screen
+
+    glm::vec3 IdlePosition{0.0f}; // his place; zero: where he stands in the scene
+    std::string clipName;
+    float animationSpeed = 1.0f;
+    float idleAnimationSpeed = 1.0f;
+    float walkAnimationSpeed = 1.0f;
+    float walkMovespeed = 12.0f;
+    engine::GameObject* Bowler = nullptr; // set on the bowler-fielder only
+    bool activate = false;                // he is the one sent for the ball
+    engine::GameObject* NearPointToBall = nullptr;
+    engine::GameObject* DummyballPosition = nullptr; // the ball in his throwing hand
+    float RunSpeeed = 60.0f;                         // his sprint, units per second
+    float ballMagnitude = 20.0f; // faster than this (units/s) the ball is met on its line
+    glm::vec3 startPoint{0.0f};
+    float dist = 0.0f;
+    glm::vec3 relativePosition{0.0f}; // the ball in his frame: x right, y up, z forward
+    bool ballPick = false;            // he has the ball in hand
+
+    bool isBowlerFielder() const { return Bowler != nullptr; }
+
+    // Back at his place for a new delivery, facing the striker.
+    void StartFielder();
+    void spawnFielder();
+    void setCurrentStateTo(FIELDER_STATES state);
+
+    // Where he meets the ball if he runs for it now at full speed, and in how many
+    // seconds (the ball's roll slowed by the grass); the ball's resting place and a large
+    // time when he cannot get to it before it stops.
+    struct Interception {
+        glm::vec3 point{0.0f};
+        float seconds = 0.0f;
+    };
+    Interception interception() const;
+
+    // The ball has reached him (his volume, or close enough on his line): a catch, a
+    // pick-up and throw, or nothing when it is out of his reach.
+    void ballReached();
+
+    // ---- State handlers.
+    void idle();
+    void moveTowardsBall();
+    void waitForBallToComeclose();
+    void pickAndThrow();
+    void catchedBowler();
+    void appeal();
+    void Dive();
+    void walk();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onTriggerEnter(engine::Collider& other) override;
+
+  private:
+    void bindHandler(void (Fielder::*handler)());
+    void runHandler();
+    void playStateClip(FIELDER_STATES state);
+    engine::Animation* animation();
+    float clipTime() const;
+    bool clipPlaying() const;
+    void faceBall(bool fullLookAt);
+    void faceStriker();
+    // One frame's run toward `to` on the ground, round team-mates and the stumps.
+    void runToward(const glm::vec3& to, float speed);
+    // The ball in reach now: taken (true), or left to go on.
+    bool tryTakeBall();
+    // A dive full length at a ball racing past beyond his reach: true when he goes.
+    bool diveAt();
+    bool stillChasing() const;
+    void enterThrow();
+    void enterCatch();
+    void enterAppeal();
+    void releaseThrow();
+    // The appeal's answer: 0 not out, 1 out, 2 no-ball.
+    int catchDecision();
+    void giveCatchDecision();
+    float stateClock() const;
+    bool clipRuns() const; // the state's clip is attached and its figure on show
+
+    void (Fielder::*handler_)() = nullptr;
+    engine::Animation* animation_ = nullptr;
+    bool walkedIn_ = false;   // he has walked in on this delivery
+    bool divingStop_ = false; // a dive that stops the ball, then the throw
+    glm::vec3 diveFrom_{0.0f}, diveTo_{0.0f};
+    glm::vec3 carry_{0.0f};    // his run's velocity, carried into a catch
+    float stateTime_ = 0.0f;   // seconds in a throw, catch or appeal
+    bool effectShown_ = false; // the appeal's answer is on screen
+    int decision_ = 0;         // what it was: 0 not out, 1 out, 2 no-ball
+};
