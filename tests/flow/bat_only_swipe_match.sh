@@ -1,11 +1,12 @@
-# A whole 3-over bat-only quick match batted by swipe: the swipes that come as the ball
-# arrives meet it and score (boundaries among the runs), the late ones lose wickets, the
+# A whole 3-over bat-only quick match batted by swipe against the field: the swipes that
+# come as the ball arrives meet it and score (lofted boundaries among the runs, the flat
+# strokes mostly fielded), the late ones lose wickets, the
 # batsmen run when the run control is pressed, and the match reaches its result with no
 # delivery stalled.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/batting.bash"
 
-# Seed 1: a boundary and two wickets in the innings.
+# Seed 1: a four, two sixes and three wickets in the innings.
 run_game "$(batting_script 400)" --seed 1
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 

@@ -4,8 +4,10 @@
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/bowling.bash"
 
-# Seed 3: an over with a wide and the computer's strokes off the bat in it.
-run_game "$(bowling_script 160)" --seed 3
+# Seed 3: an over with a wide and the computer's strokes off the bat in it; the run ends
+# 4 s after the over, with the bowler screen for the next one up.
+run_game "$(bowling_script 300)
+on overs=1.0 4.0 quit" --seed 3
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
 [[ "$(stored QisBowlingOnly)" == "1" ]] || fail "the match was not stored as bowl only"

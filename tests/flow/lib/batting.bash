@@ -3,8 +3,9 @@
 # set-up; then, until `until` seconds, next every 1.1 s (the screens between deliveries,
 # and the tap that starts each delivery) while the swipes answer the ball. Each release of
 # the ball is met by the next swipe in turn, down the screen and across it (drives, a
-# pull), two of every six played late, after the ball has gone by; each time the bat meets
-# the ball the run control is pressed, and pressed again for a second run.
+# pull), two of every six played late, after the ball has gone by; every other delivery
+# the loft is switched on (L) before the ball comes; each time the bat meets the ball the
+# run control is pressed, and pressed again for a second run.
 batting_script() {
     python3 - "$1" <<'PY'
 import sys
@@ -14,6 +15,8 @@ swipes = [(0.14, 480, 560), (0.16, 400, 560), (0.60, 560, 560),
           (0.15, 660, 460), (0.13, 700, 400), (0.65, 480, 560)]
 for delay, x, y in swipes:
     lines.append(f"on ball=straight {delay} swipe 480 300 {x} {y} 0.05")
+lines.append("on ingame=READY_TO_PLAY 0.3 key l")
+lines.append("on ingame=READY_TO_PLAY 0.3 key up")  # its turn off: Up alone plays nothing
 lines.append("on ball=bat 0.4 tap 893 323")
 lines.append("on ball=bat 1.8 tap 893 323")
 t = 2.5
