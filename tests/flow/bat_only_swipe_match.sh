@@ -1,8 +1,7 @@
 # A whole 3-over bat-only quick match batted by swipe against the field: the swipes that
 # come as the ball arrives meet it and score (lofted boundaries among the runs, the flat
-# strokes mostly fielded), the late ones lose wickets, the
-# batsmen run when the run control is pressed, and the match reaches its result with no
-# delivery stalled.
+# strokes mostly fielded), the late ones lose wickets, the batsmen run when the run
+# control is pressed, and the match reaches its result with no delivery stalled.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/batting.bash"
 
@@ -10,8 +9,7 @@ source "$(dirname "$0")/lib/batting.bash"
 run_game "$(batting_script 400)" --seed 1
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 
-[[ "$(stored controlCount)" == "" || "$(stored QisBattingOnly)" == "1" ]] ||
-    fail "the match was not stored as bat only"
+[[ "$(stored QisBattingOnly)" == "1" ]] || fail "the match was not stored as bat only"
 grep -qx GAME_DECISION <<<"$(values_of state)" || fail "the match never reached its result"
 strokes=$(values_of striker | grep -cE '_DRIVE$|^PULL$|^BIG_SHOT$' || true)
 hits=$(values_of ball | grep -cx bat || true)
