@@ -516,12 +516,16 @@ void InGamecontroller::strikerOut() {
 
 void InGamecontroller::wicketTaken(HowOut how) {
     // How he was out, for the state log: a wicket broken by the keeper from a delivery
-    // he took, not a throw, is a stumping.
+    // he took, not a throw, with the striker out of his ground but not running, is a
+    // stumping; one broken while the batsmen were running is a run out.
     const BallScript* ball = BallScript::SharedInstance();
-    const char* out = how == HowOut::BOWLED                       ? "bowled"
-                      : how == HowOut::CAUGHT                     ? "caught"
-                      : ball && !ball->isBallThrownAtWeeketKeeper ? "stumped"
-                                                                  : "run out";
+    const BatsmanScript* striker = BatsmanScript::SharedInstance();
+    const bool running = striker && (striker->currentRunIndex != -1 || striker->RunningRuns > 0);
+    const bool stumped = ball && !ball->isBallThrownAtWeeketKeeper && !running;
+    const char* out = how == HowOut::BOWLED   ? "bowled"
+                      : how == HowOut::CAUGHT ? "caught"
+                      : stumped               ? "stumped"
+                                              : "run out";
     engine().stateLog.publishForScene("out", out);
     if (Player_Details* striker = strikerRecord()) {
         striker->outStatus = outStatusOf(how);

@@ -281,6 +281,26 @@ TEST_F(BatsmanRunning, TheKeeperCanRunTheStrikerOutOnlyWhileHeIsOutOfHisGround) 
     EXPECT_TRUE(stumping()) << "keeper " << wicketKeeperStateName(keeper->currentState);
 }
 
+// A wicket the keeper breaks from the ball he took, the batsmen running (a bye or a leg
+// bye attempted), is a run out; a stumping is only of a striker who left his ground
+// without running.
+TEST_F(BatsmanRunning, AWicketBrokenWhileTheyRunIsARunOutNotAStumping) {
+    ASSERT_NO_FATAL_FAILURE(openToPitchView());
+    BatsmanScript& b = striker();
+    WicketKeeper* keeper = WicketKeeper::SharedInstance();
+    ASSERT_NE(keeper, nullptr);
+    b.setCurrentStateTo(S::RUN);
+    frames(20);
+    ASSERT_FALSE(b.insideCrease);
+    keeper->runFlag = false;
+    keeper->setCurrentStateTo(WICKET_KEEPER_STATES::IDLE);
+    ball().isBallAtWicketKeeper = true;
+    ball().isBallThrownAtWeeketKeeper = false; // the delivery itself, not a throw
+    ASSERT_TRUE(runUntil([&] { return engine_->stateLog.value("out") != nullptr; }, 300))
+        << "the keeper broke no wicket";
+    EXPECT_EQ(engine_->stateLog.value("out")->get<std::string>(), "run out");
+}
+
 TEST_F(BatsmanRunning, TheRunControlCallsAndCallsOffTheRunOnceTheBallIsPlayed) {
     ASSERT_NO_FATAL_FAILURE(openToPitchView());
     const glm::vec2 control{893, 323};
