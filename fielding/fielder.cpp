@@ -2,6 +2,7 @@
 // the chase. The ball in hand (pick-up, throws, catches, the appeal) is in
 // fielder_ball.cpp.
 #include "fielding/fielder.h"
+#include "fielding/fielder_internal.h"
 
 #include "batting/batsman_script.h"
 #include "bowling/ball_script.h"
@@ -38,13 +39,8 @@ namespace {
 using S = FIELDER_STATES;
 namespace v = content::ingame::fielders;
 
-glm::vec3 onGround(const glm::vec3& p) {
-    return {p.x, 0.0f, p.z};
-}
-
-BallScript* ball() {
-    return BallScript::SharedInstance();
-}
+using fielder_internal::ball;
+using fielder_internal::onGround;
 
 // Nobody may go for the ball: it is held (or placed by someone: kinematic), on its way
 // to the keeper, with him, or the delivery is over.

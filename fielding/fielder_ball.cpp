@@ -6,6 +6,7 @@
 #include "bowling/ball_script.h"
 #include "content/ingame/fielder_values.h"
 #include "fielding/fielder.h"
+#include "fielding/fielder_internal.h"
 #include "fielding/wicket_keeper.h"
 #include "match/ingame_controller.h"
 #include "match/match_events.h"
@@ -30,12 +31,8 @@ namespace {
 using S = FIELDER_STATES;
 namespace v = content::ingame::fielders;
 
-glm::vec3 onGround(const glm::vec3& p) {
-    return {p.x, 0.0f, p.z};
-}
-BallScript* ball() {
-    return BallScript::SharedInstance();
-}
+using fielder_internal::ball;
+using fielder_internal::onGround;
 void camera(CAMERA_TYPES type) {
     if (CameraManager* c = CameraManager::SharedInstance()) c->setCurrentCameraTypeTo(type);
 }

@@ -44,13 +44,7 @@ class BatsmanStrokes : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        loadMatch();
-        for (int screen = 0; screen < 4; ++screen) {
-            frames(30);
-            tap(kNext);
-        }
-        ASSERT_TRUE(runUntil([] { return GameStates::currentState == GAME_STATE::INGAME; }, 400));
-        ASSERT_EQ(ingameState(), S::SHOW_PITCH);
+        ASSERT_NO_FATAL_FAILURE(openToFirstPitchView());
         ball = BallScript::SharedInstance();
         indicator = BallIndicatorScript::SharedInstance();
         ASSERT_TRUE(ball && indicator);

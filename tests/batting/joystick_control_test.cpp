@@ -20,11 +20,7 @@ class JoystickInMatch : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        loadMatch();
-        ASSERT_NE(controller(), nullptr);
-        match().stopControllerTimers();
-        if (CameraManager* camera = CameraManager::SharedInstance())
-            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY);
+        ASSERT_NO_FATAL_FAILURE(loadStoppedMatch());
         control = JoystickControl::SharedInstance();
         ASSERT_NE(control, nullptr);
         // The top level rests on a screen that draws nothing: only the test runs the

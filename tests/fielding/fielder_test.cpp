@@ -40,11 +40,7 @@ class FielderTest : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        loadMatch();
-        ASSERT_NE(controller(), nullptr);
-        match().stopControllerTimers();
-        if (CameraManager* camera = CameraManager::SharedInstance())
-            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY);
+        ASSERT_NO_FATAL_FAILURE(loadStoppedMatch());
         GameStates::SetCurrent_State_TO(GAME_STATE::NONE);
         ASSERT_NE(BallScript::SharedInstance(), nullptr);
         ASSERT_NE(WicketKeeper::SharedInstance(), nullptr);

@@ -42,11 +42,7 @@ class InGameStateMachine : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        loadMatch();
-        ASSERT_NE(controller(), nullptr);
-        match().stopControllerTimers();
-        if (CameraManager* camera = CameraManager::SharedInstance())
-            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY); // the fly-over stops
+        ASSERT_NO_FATAL_FAILURE(loadStoppedMatch());
         match().Init();
         match().isBattingOnly = true;
         match().isBattingBowling = false;

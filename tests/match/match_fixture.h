@@ -80,6 +80,28 @@ class MatchFixture : public shell_test::GameManagerFixture {
         frames(2); // wake and start have run
     }
 
+    // A match loaded (loadMatch) and stopped at its opening: the controller's timers
+    // stopped and the camera steady, so the fly-over moves nothing on; the test drives
+    // what it needs itself.
+    void loadStoppedMatch(const MatchSetup& setup = {}) {
+        ASSERT_NO_FATAL_FAILURE(loadMatch(setup));
+        ASSERT_NE(controller(), nullptr);
+        match().stopControllerTimers();
+        if (CameraManager* camera = CameraManager::SharedInstance())
+            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY);
+    }
+    // A match loaded and carried by its Next controls through the fly-over, the target,
+    // the openers and the walk-in to the first pitch view.
+    void openToFirstPitchView(const MatchSetup& setup = {}) {
+        ASSERT_NO_FATAL_FAILURE(loadMatch(setup));
+        for (int screen = 0; screen < 4; ++screen) {
+            frames(30);
+            tap(kSetupNext);
+        }
+        ASSERT_TRUE(runUntil([] { return GameStates::currentState == GAME_STATE::INGAME; }, 400));
+        ASSERT_EQ(ingameState(), INGAME_STATES::SHOW_PITCH);
+    }
+
     // Runs frames until `done` holds (checked before each frame); false after `maxFrames`.
     bool runUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -19,11 +19,7 @@ class TimingFlashInMatch : public MatchFixture {
   protected:
     void SetUp() override {
         MatchFixture::SetUp();
-        loadMatch();
-        ASSERT_NE(controller(), nullptr);
-        match().stopControllerTimers();
-        if (CameraManager* camera = CameraManager::SharedInstance())
-            camera->setCurrentCameraTypeTo(CAMERA_TYPES::STEADY);
+        ASSERT_NO_FATAL_FAILURE(loadStoppedMatch());
         // The match is on screen, resting in a state that waits.
         GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
         match().setCurrentInGameStateTo(S::BOWLER_SELECT_SCREEN);
