@@ -83,6 +83,7 @@ constexpr auto kKeys = std::to_array<Key>({
     global("isPlayingTournamentSET"),
     global("isFunModeSET"),
     global("TournamentSelected"),
+    global("QuickMatchSelected"),
     global("WisPlayingWeekly_TournamentSET"),
     global("WisBatsManOutSET"),
     // Tournament progress and its points table.
@@ -151,6 +152,7 @@ constexpr auto kKeys = std::to_array<Key>({
     slot("isBattingBowling"),
     slot("isPlayerBatting"),
     slot("CoinsAdded"),
+    slot("BetValue"),
     // Bookkeeping of the saved match.
     slot("isShowGameSaveDataPopup"),
     slot("FistSaveData"),
@@ -192,6 +194,8 @@ constexpr auto kKeys = std::to_array<Key>({
     slot("RunRate", T::Float),
     slot("RunRateSET", T::Float),
     slot("inningChange"),
+    slot("InningChange"), // cleared with the rest of a discarded slot; nothing reads it
+    slot("MatchEnd"),     // 1 once the slot's match is decided
     ranged(slot("runsRequireToWin"), -kMostRuns, kMostRuns),
     ranged(slot("ballsRemaining"), 0, kMostOvers * 6),
     ranged(slot("TotalOversToPlaySET"), 0, kMostOvers),

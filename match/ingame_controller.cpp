@@ -357,7 +357,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 // ---- The GUI pass.
 
 void InGamecontroller::UpdateState() {
-    prefs().flush();
+    if (!deliveryUnderWay) prefs().flush();
     engine().stateLog.publishForScene("hud", isDisplayHud ? 1 : 0); // read by the flow tests
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();

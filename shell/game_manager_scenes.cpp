@@ -111,7 +111,8 @@ void GameManager::GoTOMainMenu() {
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         storeTimer();
-        prefs().flush();
+        // Mid-delivery the last settled delivery stays what the disk holds.
+        if (!InGamecontroller::storeHeldForDelivery()) prefs().flush();
     } else {
         loadTimer();
     }
