@@ -50,6 +50,7 @@ enum Field : int {
     kAvailable = 9,
     kName = 10,
     kOutStatus = 11,
+    kRightHanded = 14,
     kBowlingType = 15,
     kWickets = 17,
     kMaidens = 18,
@@ -71,33 +72,53 @@ std::vector<std::string_view> split(std::string_view text) {
     }
 }
 
-// The values by position. A name written with "-" in it splits into more than 26 pieces:
-// the ten before it and the fifteen after it are still where they belong, and what lies
-// between them is the name.
-std::vector<std::string> fields(std::string_view text) {
-    const std::vector<std::string_view> pieces = split(text);
-    std::vector<std::string> values(pieces.begin(), pieces.end());
-    const std::size_t expected = kPlayerSnapshotValues;
-    if (values.size() <= expected) return values;
-    const std::size_t after = expected - kName - 1; // values after the name
-    std::vector<std::string> rejoined(values.begin(), values.begin() + kName);
-    std::string name;
-    for (std::size_t i = kName; i < values.size() - after; ++i) {
-        if (i > kName) name += '-';
-        name += values[i];
-    }
-    rejoined.push_back(std::move(name));
-    rejoined.insert(rejoined.end(), values.end() - static_cast<std::ptrdiff_t>(after),
-                    values.end());
-    return rejoined;
+bool isFlagWord(std::string_view text) {
+    return text == "True" || text == "False";
 }
 
-const std::string* at(const std::vector<std::string>& values, int field) {
-    return static_cast<std::size_t>(field) < values.size() ? &values[field] : nullptr;
+// The values by position; a value that cannot be placed is missing. A string of 26 or
+// fewer pieces is read in order. More pieces than that mean a "-" inside a value: when
+// the ten values before the name and the fifteen after it still sit where their flags
+// say (out and available; right-handed and may bowl), what lies between them is the
+// name; when only one end does, only that end is read.
+using Fields = std::vector<std::optional<std::string>>;
+Fields fields(std::string_view text) {
+    const std::vector<std::string_view> pieces = split(text);
+    const std::size_t n = pieces.size();
+    Fields values(kPlayerSnapshotValues);
+    if (n <= values.size()) {
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = std::string(pieces[i]);
+        return values;
+    }
+    constexpr std::size_t kAfterName = kPlayerSnapshotValues - kName - 1;
+    const bool frontInPlace = isFlagWord(pieces[kOut]) && isFlagWord(pieces[kAvailable]);
+    const bool backInPlace =
+        isFlagWord(pieces[n - 1]) && isFlagWord(pieces[n - (kMayBowl - kRightHanded) - 1]);
+    if (frontInPlace)
+        for (std::size_t i = 0; i < kName; ++i)
+            values[i] = std::string(pieces[i]);
+    if (backInPlace)
+        for (std::size_t i = 0; i < kAfterName; ++i)
+            values[kName + 1 + i] = std::string(pieces[n - kAfterName + i]);
+    if (frontInPlace && backInPlace) {
+        std::string name;
+        for (std::size_t i = kName; i < n - kAfterName; ++i) {
+            if (i > kName) name += '-';
+            name += pieces[i];
+        }
+        values[kName] = std::move(name);
+    }
+    return values;
+}
+
+const std::string* at(const Fields& values, int field) {
+    const auto& value = values[static_cast<std::size_t>(field)];
+    return value ? &*value : nullptr;
 }
 
 // A whole number in [0, highest]; anything else is not restored.
-void restoreCount(const std::vector<std::string>& values, int field, int highest, int& target) {
+void restoreCount(const Fields& values, int field, int highest, int& target) {
     const std::string* text = at(values, field);
     if (!text || text->empty()) return;
     int value = 0;
@@ -109,13 +130,13 @@ void restoreCount(const std::vector<std::string>& values, int field, int highest
 
 // Overs are written as floats but hold whole overs: "3" reads 3; "1.5", "nan" or "-2" do
 // not restore.
-void restoreWholeOvers(const std::vector<std::string>& values, int field, float& target) {
+void restoreWholeOvers(const Fields& values, int field, float& target) {
     int whole = -1;
     restoreCount(values, field, match_limits::kMostOvers, whole);
     if (whole >= 0) target = static_cast<float>(whole);
 }
 
-void restoreFlag(const std::vector<std::string>& values, int field, bool& target) {
+void restoreFlag(const Fields& values, int field, bool& target) {
     const std::string* text = at(values, field);
     if (!text) return;
     if (*text == "True") target = true;
@@ -172,7 +193,7 @@ std::string playerSnapshot(const Player_Details& p) {
 
 void restorePlayerSnapshot(std::string_view text, Player_Details& p) {
     if (text.empty()) return; // no snapshot: the squad's record as it is
-    const std::vector<std::string> values = fields(text);
+    const Fields values = fields(text);
     using match_limits::kMostOvers;
     using match_limits::kMostRuns;
 
