@@ -80,6 +80,7 @@ void GameManager::GameDataSave_Popup() {
     gui::Label(165, 292, 630, 60, score, 30, newGameFontColor, engine::TextAnchor::MiddleCenter);
     if (YesButton()) {
         engine().stateLog.publish("resume", "");
+        resumeSlotsChecked_ = kSlots.size(); // one match resumed is all this run offers
         GetData();
         settingsKeys().setInt("isShowGameSaveDataPopup", 0);
         return;
