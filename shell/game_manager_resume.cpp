@@ -246,8 +246,8 @@ void GameManager::LoadSelectedPlayMode() {
     } else if (DataPrefix == "T" && store.getInt("TournamentSelected") == 1) {
         isFunMode = false;
         IngameFlag = false;
+        isPlayingTournament = true; // first, so the stake is the tournament's
         ResetBets();
-        isPlayingTournament = true;
         store.setInt("isBattingOnly", 0);
         store.setInt("isBowlingOnly", 0);
         store.setInt("isBattingBowling", 1);
