@@ -4,6 +4,7 @@ match back with the score of the last delivery settled before the kill, the stor
 hold exactly that score, and YES must resume the match at that score.
 
 usage: kill_resume.py <boundary> <work dir> <first script> <resume script> <kills> <seed>
+                      [<slot>: Q (a quick match, the default) or T (a tournament match)]
 """
 import json
 import os
@@ -17,6 +18,8 @@ import time
 
 boundary, work, first_script, resume_script = sys.argv[1:5]
 kills, seed = int(sys.argv[5]), int(sys.argv[6])
+slot = sys.argv[7] if len(sys.argv) > 7 else "Q"
+mode = {"Q": "QUICK MATCH", "T": "TOURNAMENT"}[slot]
 data = os.path.join(work, "data")
 rng = random.Random(seed)
 runs_started = 0
@@ -105,13 +108,13 @@ def stored_score():
     db = sqlite3.connect(os.path.join(data, "settings.db"))
     get = lambda key: (db.execute("select value from prefs where key = ?", (key,)).fetchone()
                        or [None])[0]
-    return (f"{get('QCurrentMatchRunsSET')}/{get('QWicketCountSET')} "
-            f"{get('QNoOfOversDoneSET')}.{get('QgoodBallCnt')}")
+    return (f"{get(slot + 'CurrentMatchRunsSET')}/{get(slot + 'WicketCountSET')} "
+            f"{get(slot + 'NoOfOversDoneSET')}.{get(slot + 'goodBallCnt')}")
 
 
 def prompt_text(score):
     wickets_runs, overs = score.split(" ")
-    return f"QUICK MATCH {wickets_runs} IN {overs} OVERS"
+    return f"{mode} {wickets_runs} IN {overs} OVERS"
 
 
 expected = None  # the score the last kill left on disk
