@@ -158,6 +158,7 @@ void InGamecontroller::onDestroy() {
     // alone. This one is already marked destroyed, so the search skips it.
     if (!world().findObjectOfType<InGamecontroller>(true)) {
         SaveIngameMatchPrefs();
+        keepSettledDelivery();
         clearSharedInstance();
         removeViewHooks();
     }
@@ -170,6 +171,7 @@ void InGamecontroller::OnApplicationQuit() {
     GameManager* m = manager();
     if (m) m->SaveInGameData();
     if (m && m->isPlayingTournament) settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
+    keepSettledDelivery();
     prefs().flush();
 }
 

@@ -334,6 +334,10 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     void deliveryCheckpoint();
     // The live match holds the store's saving for the delivery under way.
     static bool storeHeldForDelivery();
+    // A match left with a delivery under way keeps the slot as that delivery found it: a
+    // resume bowls it again rather than keep half of it.
+    void keepSettledDelivery();
+    SlotSnapshot settledSlot; // the slot at the last settled delivery
     void updateTournamentWicketCount();
     void updateTotalWicketCount();
 

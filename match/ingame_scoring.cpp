@@ -409,10 +409,16 @@ void InGamecontroller::deliveryCheckpoint() {
     SaveIngameMatchPrefs();
     if (GameManager* m = manager()) m->SaveInGameData();
     deliveryUnderWay = false;
+    settledSlot.capture(prefs(), settingsKeys().getString("DataPrefix"), kSquadSize,
+                        static_cast<int>(BallsTypeList.size()));
     // What a resume after this point comes back to, for the flow tests.
     engine().stateLog.publishForScene(
         "saved", std::to_string(CurrentMatchRuns) + "/" + std::to_string(WicketCount) + " " +
                      std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
+}
+
+void InGamecontroller::keepSettledDelivery() {
+    if (deliveryUnderWay && !settledSlot.empty()) settledSlot.restore(prefs());
 }
 
 bool InGamecontroller::storeHeldForDelivery() {

@@ -83,6 +83,7 @@ void GameManager::OnApplicationKill() {
     store.setInt("isBowlingOnlySET", store.getInt("isBowlingOnly"));
     store.setInt("isBattingBowlingSET", store.getInt("isBattingBowling"));
     store.setInt("isPlayerBattingSET", store.getInt("isPlayerBatting"));
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->keepSettledDelivery();
     // All of it on disk before the scene goes.
     prefs().flush();
 }

@@ -215,6 +215,30 @@ TEST_F(MatchResume, ADeliveryUnderWayIsNotSavedUntilItIsSettled) {
     EXPECT_EQ(disk.getString("Qplayer0").empty(), false) << "the players go with the score";
 }
 
+// Left through the main-menu question with a boundary of the delivery under way already
+// counted: the slot keeps the match as the delivery found it, which a resume bowls again.
+TEST_F(MatchResume, AMatchLeftWithADeliveryUnderWayIsKeptAtItsLastSettledDelivery) {
+    loadMatch();
+    playToMidOver();
+    InGamecontroller& c = match();
+    c.deliveryUnderWay = true;
+    c.CurrentMatchRuns = 61;
+    manager().PlayerTeam[4].BatsmanRuns = 35;
+    c.SaveIngameMatchPrefs(); // as the boundary's signal saves
+    manager().GoTOMainMenu();
+    frames(3);
+    EXPECT_EQ(prefs().getInt("QCurrentMatchRunsSET"), 57);
+    killAndRestart();
+    ASSERT_EQ(GameStates::currentState, GAME_STATE::GAMEDATASAVE_POPUP);
+    EXPECT_TRUE(drewText("57/3 IN 2.3 OVERS"));
+    tap(shell_test::kYes);
+    ASSERT_TRUE(runUntil([] { return InGamecontroller::SharedInstance() != nullptr; }, 10));
+    frames(3);
+    EXPECT_EQ(match().CurrentMatchRuns, 57);
+    EXPECT_EQ(match().goodBallCnt, 3);
+    EXPECT_EQ(manager().PlayerTeam[4].BatsmanRuns, 31);
+}
+
 TEST_F(MatchResume, NoGivesTheMatchUpAndItsBattingRunsStillCount) {
     loadMatch(); // bat only: the player's runs are his
     const int careerRuns = prefs().getInt("Total_Runs");
