@@ -9,6 +9,8 @@
 //   game_manager_menu.cpp      the main menu
 //   game_manager_popups.cpp    the confirmation pop-ups and the small full-screen states
 //   game_manager_scenes.cpp    scene loads, the return to the menu, app callbacks
+//   game_manager_save.cpp      the slot's snapshot of a match in progress
+//   game_manager_resume.cpp    the match left unfinished: offered back, restored, given up
 //   game_manager_states.cpp    delayed switches and the in-match GUI pass
 //   game_manager_timer.cpp     the daily-bonus timer's stored end
 //   game_manager_select_team.cpp   match set-up (quick match and tournament)
