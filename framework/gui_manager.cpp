@@ -92,7 +92,7 @@ void GUIManager::onGUI() {
 
     // What a screen stored in this pass reaches the disk now, so closing the settings
     // and then losing the process keeps the choice; a clean store makes this free.
-    engine().prefs().flush();
+    if (!hooks.storeHeld || !hooks.storeHeld()) engine().prefs().flush();
 }
 
 void GUIManager::drawLoadingOverlay() {

@@ -26,6 +26,7 @@ struct GuiDispatchHooks {
     std::function<void()> drawMainMenuPopup; // the return-to-main-menu pop-up
     std::function<bool()> isLoading;
     std::function<glm::vec4()> fontColour; // of the loading caption
+    std::function<bool()> storeHeld;       // a delivery under way: no save this pass
 };
 
 class GUIManager : public engine::Component {

@@ -13,6 +13,7 @@ enum class POPUP : std::int32_t {
     DOWNLOAD_POPUP = 5,        // the promotion
     TOURNAMENT_POPUP = 6,      // carry on the tournament with the same team?
     TOURNAMENT_LOSE_POPUP = 7, // not qualified for the next round
+    GAMEDATASAVE_POPUP = 8,    // carry on the match left unfinished?
 };
 
 // The member name for the state log; "" for NONE.
@@ -34,6 +35,8 @@ constexpr const char* popupName(POPUP popup) {
         return "TOURNAMENT_POPUP";
     case POPUP::TOURNAMENT_LOSE_POPUP:
         return "TOURNAMENT_LOSE_POPUP";
+    case POPUP::GAMEDATASAVE_POPUP:
+        return "GAMEDATASAVE_POPUP";
     }
     return "";
 }

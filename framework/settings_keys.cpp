@@ -83,6 +83,7 @@ constexpr auto kKeys = std::to_array<Key>({
     global("isPlayingTournamentSET"),
     global("isFunModeSET"),
     global("TournamentSelected"),
+    global("QuickMatchSelected"),
     global("WisPlayingWeekly_TournamentSET"),
     global("WisBatsManOutSET"),
     // Tournament progress and its points table.
@@ -151,6 +152,7 @@ constexpr auto kKeys = std::to_array<Key>({
     slot("isBattingBowling"),
     slot("isPlayerBatting"),
     slot("CoinsAdded"),
+    slot("BetValue"),
     // Bookkeeping of the saved match.
     slot("isShowGameSaveDataPopup"),
     slot("FistSaveData"),
@@ -192,6 +194,8 @@ constexpr auto kKeys = std::to_array<Key>({
     slot("RunRate", T::Float),
     slot("RunRateSET", T::Float),
     slot("inningChange"),
+    slot("InningChange"), // cleared with the rest of a discarded slot; nothing reads it
+    slot("MatchEnd"),     // 1 once the slot's match is decided
     ranged(slot("runsRequireToWin"), -kMostRuns, kMostRuns),
     ranged(slot("ballsRemaining"), 0, kMostOvers * 6),
     ranged(slot("TotalOversToPlaySET"), 0, kMostOvers),
@@ -292,4 +296,50 @@ void SettingsKeys::deleteKey(std::string_view name, std::string_view index) {
     const Key* key = settings_keys::find(name);
     if (!key) throw std::logic_error("settings key not in the catalogue: " + std::string(name));
     writable().deleteKey(joined(*key, index));
+}
+
+void SlotSnapshot::capture(const engine::Prefs& prefs, std::string_view slot, int players,
+                           int balls) {
+    entries_.clear();
+    auto take = [&](const Key& key, const std::string& stored) {
+        Entry e;
+        e.key = stored;
+        e.type = key.type;
+        e.present = prefs.hasKey(stored);
+        if (key.type == Type::Int) e.number = prefs.getInt(stored);
+        if (key.type == Type::Float) e.real = prefs.getFloat(stored);
+        if (key.type == Type::String) e.text = prefs.getString(stored);
+        entries_.push_back(std::move(e));
+    };
+    for (const Key& key : settings_keys::catalogue()) {
+        if (key.scope != Scope::Slot) continue;
+        const std::string name = std::string(slot) + std::string(key.name);
+        if (!key.family) {
+            take(key, name);
+            continue;
+        }
+        const int count = key.type == Type::String ? players : balls;
+        for (int i = 0; i < count; ++i)
+            take(key, name + std::to_string(i));
+    }
+}
+
+void SlotSnapshot::restore(engine::Prefs& prefs) const {
+    for (const Entry& e : entries_) {
+        if (!e.present) {
+            prefs.deleteKey(e.key);
+            continue;
+        }
+        switch (e.type) {
+        case Type::Int:
+            prefs.setInt(e.key, e.number);
+            break;
+        case Type::Float:
+            prefs.setFloat(e.key, e.real);
+            break;
+        case Type::String:
+            prefs.setString(e.key, e.text);
+            break;
+        }
+    }
 }

@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Prefs;
@@ -96,4 +97,26 @@ class SettingsKeys {
     const engine::Prefs* reader_;
     engine::Prefs* writer_ = nullptr;
     std::string slot_;
+};
+
+// Every key of one save slot as the store held it at a moment, to be put back later (the
+// saved match as it stood when its last delivery was settled). Families are taken for
+// the indices given: the players' ids below `players`, the balls below `balls`.
+class SlotSnapshot {
+  public:
+    void capture(const engine::Prefs& prefs, std::string_view slot, int players, int balls);
+    // Writes the values back; keys that were absent are deleted.
+    void restore(engine::Prefs& prefs) const;
+    bool empty() const { return entries_.empty(); }
+
+  private:
+    struct Entry {
+        std::string key;
+        settings_keys::Type type = settings_keys::Type::Int;
+        bool present = false;
+        std::int32_t number = 0;
+        float real = 0.0f;
+        std::string text;
+    };
+    std::vector<Entry> entries_;
 };

@@ -160,6 +160,7 @@ void InGamecontroller::onDestroy() {
     // alone. This one is already marked destroyed, so the search skips it.
     if (!world().findObjectOfType<InGamecontroller>(true)) {
         SaveIngameMatchPrefs();
+        keepSettledDelivery();
         clearSharedInstance();
         removeViewHooks();
     }
@@ -172,6 +173,7 @@ void InGamecontroller::OnApplicationQuit() {
     GameManager* m = manager();
     if (m) m->SaveInGameData();
     if (m && m->isPlayingTournament) settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
+    keepSettledDelivery();
     prefs().flush();
 }
 
@@ -359,7 +361,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 // ---- The GUI pass.
 
 void InGamecontroller::UpdateState() {
-    prefs().flush();
+    if (!deliveryUnderWay) prefs().flush();
     engine().stateLog.publishForScene("hud", isDisplayHud ? 1 : 0); // read by the flow tests
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();

@@ -326,6 +326,18 @@ class InGamecontroller : public engine::Component, public MatchEvents {
     // The coins for a win: by difficulty (0-2) and the run-rate band of the last innings.
     static int coinsForWin(int difficulty, float runRate);
     void SaveIngameMatchPrefs();
+    // A delivery is under way, from the run-up until it is settled. Meanwhile the store is
+    // not saved, so a game killed at any moment comes back at the last settled delivery.
+    bool deliveryUnderWay = false;
+    // The delivery is settled: its score and the players' figures go to the store
+    // together, to reach the disk in one save.
+    void deliveryCheckpoint();
+    // The live match holds the store's saving for the delivery under way.
+    static bool storeHeldForDelivery();
+    // A match left with a delivery under way keeps the slot as that delivery found it: a
+    // resume bowls it again rather than keep half of it.
+    void keepSettledDelivery();
+    SlotSnapshot settledSlot; // the slot at the last settled delivery
     void updateTournamentWicketCount();
     void updateTotalWicketCount();
 

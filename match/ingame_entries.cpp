@@ -181,7 +181,7 @@ void InGamecontroller::enterShowPitch() {
     if (isResetFreeHitFlag) isFreeHit = false;
     if (bowlerHasRecord()) setOverDetails(); // may complete the over: the bowler's choice
 
-    SaveIngameMatchPrefs();
+    deliveryCheckpoint();
     resetPlayers();
     CheckGameStatus(); // may end the innings or the match
     resetPowerUps();
@@ -222,6 +222,7 @@ void InGamecontroller::enterSetSpinDir() {
 }
 
 void InGamecontroller::enterStartBowling() {
+    deliveryUnderWay = true;
     takeDeliverySnapshot();
     // The pitching cursor's marker shows while the ball is bowled.
     if (engine::GameObject* marker = world().find("Ball_Cursor_Marker"))
@@ -250,6 +251,7 @@ void InGamecontroller::enterBatsmanExitGround() {
     setCamera(CAMERA_TYPES::EXIT_GROUND_CAMERA);
     isDisplayHud = false;
     if (bowlerHasRecord()) setOverDetails();
+    deliveryCheckpoint(); // the wicket has fallen: a resume offers the next batsman
     if (Effects* effects = Effects::SharedInstance()) {
         const BatsmanScript* b = batsman();
         const bool duck = b && b->BatsmanObject && b->BatsmanObject->BatsmanRuns == 0;
@@ -319,6 +321,7 @@ void InGamecontroller::enterStartBatsmanSelectScreen() {
 
 void InGamecontroller::enterInningEnd() {
     if (bowlerHasRecord()) setOverDetails();
+    deliveryCheckpoint();
     stopControllerTimers();
     if (GameManager* m = manager()) {
         m->stopAllCoroutine = true;

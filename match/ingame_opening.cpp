@@ -154,6 +154,10 @@ void startNewMatch(InGamecontroller& c, GameManager* m) {
     c.isBattingOnly = p.getInt("isBattingOnly") != 0;
     c.isBattingBowling = p.getInt("isBattingBowling") != 0;
     p.setInt("CoinsAdded", 0);
+    // The slot's last match, decided or left, is not offered back once this one starts;
+    // this one is, from its first pitch view on.
+    p.setInt("MatchEnd", 0);
+    p.setInt("TotalOversToPlaySET", 0);
     c.isDisplayHud = false;
 
     showGround(c, m, newMatchGround(c, m));
@@ -692,6 +696,7 @@ void InGamecontroller::enterResetFunMode() {
         m->setTimeScale(0.0f);
     }
     isDisplayHud = false;
+    deliveryUnderWay = false; // the attempt is over and its coins are saved
 }
 
 void InGamecontroller::resetFunMode() {

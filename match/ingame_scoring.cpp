@@ -202,6 +202,9 @@ void InGamecontroller::CheckGameStatus() {
 void InGamecontroller::CheckGameDecision() {
     if (MatchEnd) return; // decided already
     MatchEnd = true;
+    // A decided match is not offered back, and what decided it may be saved at once.
+    settingsKeys().setInt("MatchEnd", 1);
+    deliveryUnderWay = false;
     // The last ball may end the match before any recount (a boundary, the winning run, a
     // last wicket, the over's last ball): the coins and the screens use the final rate.
     updateRunRate();
@@ -400,6 +403,27 @@ void InGamecontroller::SaveIngameMatchPrefs() {
         store.setInt("no_oldFunBallPlayedSET", no_oldFunBallPlayed);
         store.setInt("no_oldMatchRunsSET", no_oldMatchRuns);
     }
+}
+
+void InGamecontroller::deliveryCheckpoint() {
+    SaveIngameMatchPrefs();
+    if (GameManager* m = manager()) m->SaveInGameData();
+    deliveryUnderWay = false;
+    settledSlot.capture(prefs(), settingsKeys().getString("DataPrefix"), kSquadSize,
+                        static_cast<int>(BallsTypeList.size()));
+    // What a resume after this point comes back to, for the flow tests.
+    engine().stateLog.publishForScene(
+        "saved", std::to_string(CurrentMatchRuns) + "/" + std::to_string(WicketCount) + " " +
+                     std::to_string(NoOfOversDone) + "." + std::to_string(goodBallCnt));
+}
+
+void InGamecontroller::keepSettledDelivery() {
+    if (deliveryUnderWay && !settledSlot.empty()) settledSlot.restore(prefs());
+}
+
+bool InGamecontroller::storeHeldForDelivery() {
+    const InGamecontroller* match = SharedInstance();
+    return match && match->deliveryUnderWay;
 }
 
 // ---- What the actors report.

@@ -71,6 +71,7 @@ void GameManager::installGuiHooks(GUIManager& dispatcher) {
         GameManager* m = live();
         return m ? m->newGameFontColor : glm::vec4(1.0f);
     };
+    h.storeHeld = [] { return InGamecontroller::storeHeldForDelivery(); };
     gui::clickSoundOn = [] {
         MySound* sound = MySound::SharedInstance();
         return !sound || sound->isSoundOn();
@@ -200,6 +201,7 @@ void GameManager::RegisterGameStates() {
     bind(GAME_STATE::LOADING, &GameManager::Loading);
     bind(GAME_STATE::SOUND_ONOFF, &GameManager::SoundOnOff);
     bind(GAME_STATE::MAIN_MENU, &GameManager::MainMenu);
+    bind(GAME_STATE::GAMEDATASAVE_POPUP, &GameManager::GameDataSave_Popup);
     bind(GAME_STATE::GAMECENTER, &GameManager::GameCenter);
     bind(GAME_STATE::INGAME, &GameManager::InGame);
     bind(GAME_STATE::NONE, &GameManager::None);

@@ -9,6 +9,8 @@
 //   game_manager_menu.cpp      the main menu
 //   game_manager_popups.cpp    the confirmation pop-ups and the small full-screen states
 //   game_manager_scenes.cpp    scene loads, the return to the menu, app callbacks
+//   game_manager_save.cpp      the slot's snapshot of a match in progress
+//   game_manager_resume.cpp    the match left unfinished: offered back, restored, given up
 //   game_manager_states.cpp    delayed switches and the in-match GUI pass
 //   game_manager_timer.cpp     the daily-bonus timer's stored end
 //   game_manager_select_team.cpp   match set-up (quick match and tournament)
@@ -176,6 +178,21 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // Before a scene load: the level, the tournament table and the store reach the disk,
     // and the slot of the mode being left is marked and snapshotted for a resume.
     void OnApplicationKill();
+    // ---- The match left unfinished (game_manager_resume.cpp).
+    std::string lastPlayedString; // the mode word of the match offered back
+    // The first main menu after start offers each slot's unfinished match in turn; true
+    // when it switched to the prompt.
+    bool offerSavedMatch();
+    bool slotHoldsUnfinishedMatch(std::string_view slot) const;
+    // The slot's score as saved: "45/2 IN 3.4 OVERS", or runs and balls in hit and score.
+    std::string savedScore(std::string_view slot) const;
+    void GameDataSave_Popup(); // GAMEDATASAVE_POPUP
+    void GetData();            // restores the slot's snapshot and loads its match scene
+    void ResetMatchData();     // the prompt's NO: the snapshot is given up
+    void ResetNormalMatchPrefs();
+    void resetnormalPrefs(std::string_view append);
+    void LoadSelectedPlayMode();
+    void ResetBets();
     // The idle slider values (-724, idle).
     void setSettingParameters();
     // BatPowerMultiplier and BatNo from Bat0-Bat2.
@@ -304,5 +321,6 @@ class GameManager : public engine::Component, public GameData, public GameManage
     void storeTimer();
     void loadTimer();
     std::int64_t now() const;
-    bool isSurvivor_ = false; // this manager is `current`
+    bool isSurvivor_ = false;            // this manager is `current`
+    std::size_t resumeSlotsChecked_ = 0; // slots the first main menu has looked at
 };

@@ -29,6 +29,7 @@ void GameManager::playMenuMusic() {
 
 void GameManager::MainMenu() {
     showSplash = false;
+    if (offerSavedMatch()) return;
     SetGameLevel();
     if (!liveGroundObject()) {
         if (engine::GameObject* ground = world().find("BRIT OVAL")) {

@@ -83,6 +83,7 @@ void GameManager::OnApplicationKill() {
     store.setInt("isBowlingOnlySET", store.getInt("isBowlingOnly"));
     store.setInt("isBattingBowlingSET", store.getInt("isBattingBowling"));
     store.setInt("isPlayerBattingSET", store.getInt("isPlayerBatting"));
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->keepSettledDelivery();
     // All of it on disk before the scene goes.
     prefs().flush();
 }
@@ -111,7 +112,8 @@ void GameManager::GoTOMainMenu() {
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         storeTimer();
-        prefs().flush();
+        // Mid-delivery the last settled delivery stays what the disk holds.
+        if (!InGamecontroller::storeHeldForDelivery()) prefs().flush();
     } else {
         loadTimer();
     }

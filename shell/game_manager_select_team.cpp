@@ -214,6 +214,8 @@ void GameManager::startSelectedMatch() {
                           "\" scene to load; staying on the selection screen");
         return;
     }
+    // A match set up here is a new one, even after a resumed match was played this run.
+    IngameFlag = false;
     SettingsKeys store = settingsKeys();
     if (isPlayingTournament) {
         store.setInt("isBattingOnly", 0);

@@ -505,8 +505,8 @@ TEST_F(MatchOpening, ASlotWithIndicesOutsideTheirListsResumesOnTheNearestValidOn
         prefs().setInt("QplayerTeamIndex", 42);
         prefs().setInt("QopponentTeamIndex", -1);
     });
-    ASSERT_EQ(prefs().getInt("QGroundIndexSET"), 9) << "the damaged slot was not saved";
-    EXPECT_EQ(stadiumName(), "SWALEC");
+    EXPECT_EQ(stadiumName(), "SWALEC") << "ground 9 read as the last one, not the one chosen";
+    EXPECT_EQ(prefs().getInt("QGroundIndexSET"), 2) << "the pitch view saves the slot repaired";
     EXPECT_EQ(manager().GroundIndex, 2);
     EXPECT_EQ(manager().playerTeamIndex, 7);
     EXPECT_EQ(manager().opponentTeamIndex, 0);

@@ -241,6 +241,14 @@ void returnQuestion(GameManager&, engine::Prefs&) {
 void exitQuestion(GameManager& gm, engine::Prefs&) {
     gm.store_popup_exit = true;
 }
+// A quick match left in its fourth over: the resume question with its score.
+void savedQuickMatch(GameManager& gm, engine::Prefs& store) {
+    gm.DataPrefix = "Q";
+    store.setInt("QCurrentMatchRunsSET", 148);
+    store.setInt("QWicketCountSET", 6);
+    store.setInt("QNoOfOversDoneSET", 17);
+    store.setInt("QgoodBallCnt", 4);
+}
 void tournamentUnderWay(GameManager& gm, engine::Prefs&) {
     gm.isPlayingTournament = true;
 }
@@ -256,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"warning_popup", tournamentUnderWay, GAME_STATE::WARN_POP_UP},
                       LayoutCase{"pause_return_popup", tournamentUnderWay,
                                  GAME_STATE::PAUSE_TO_MAIN_MENU},
-                      LayoutCase{"not_qualified_popup", notQualified, GAME_STATE::GAME_DECISION}),
+                      LayoutCase{"not_qualified_popup", notQualified, GAME_STATE::GAME_DECISION},
+                      LayoutCase{"resume_prompt", savedQuickMatch, GAME_STATE::GAMEDATASAVE_POPUP}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

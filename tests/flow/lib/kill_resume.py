@@ -1,0 +1,160 @@
+"""Kills the game (SIGKILL) at random frames of a scripted bowl-only quick match and
+starts it again on the same data folder, again and again. Every restart must offer the
+match back with the score of the last delivery settled before the kill, the store must
+hold exactly that score, and YES must resume the match at that score.
+
+usage: kill_resume.py <boundary> <work dir> <first script> <resume script> <kills> <seed>
+                      [<slot>: Q (a quick match, the default) or T (a tournament match)]
+"""
+import json
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import time
+
+boundary, work, first_script, resume_script = sys.argv[1:5]
+kills, seed = int(sys.argv[5]), int(sys.argv[6])
+slot = sys.argv[7] if len(sys.argv) > 7 else "Q"
+mode = {"Q": "QUICK MATCH", "T": "TOURNAMENT"}[slot]
+data = os.path.join(work, "data")
+rng = random.Random(seed)
+runs_started = 0
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def last_frame(log):
+    try:
+        with open(log, "rb") as f:
+            f.seek(0, os.SEEK_END)
+            f.seek(max(0, f.tell() - 4096))
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return -1
+    for line in reversed(lines):
+        try:
+            return json.loads(line)["frame"]
+        except (ValueError, KeyError):
+            continue  # the line being written
+    return -1
+
+
+def run(script, kill_at):
+    """Runs the game until the state log reaches frame `kill_at`, then kills it. Returns
+    the log's entries and whether it was killed (rather than ending by itself)."""
+    global runs_started
+    runs_started += 1
+    log = os.path.join(work, f"state{runs_started}.jsonl")
+    out = open(os.path.join(work, f"output{runs_started}.txt"), "w")
+    game = subprocess.Popen(
+        [boundary, "--headless", "--fast", "--seed", str(seed + runs_started), "--data-dir",
+         data, "--script", script, "--state-log", log], stdout=out, stderr=subprocess.STDOUT)
+    killed = False
+    deadline = time.monotonic() + 300
+    while game.poll() is None:
+        if last_frame(log) >= kill_at:
+            game.send_signal(signal.SIGKILL)
+            killed = True
+            break
+        if time.monotonic() > deadline:
+            game.kill()
+            fail(f"run {runs_started} never reached frame {kill_at}")
+        time.sleep(0.005)
+    game.wait()
+    out.close()
+    text = open(out.name, errors="replace").read()
+    if "ERROR: AddressSanitizer" in text or "runtime error:" in text:
+        fail(f"sanitizer report in run {runs_started}:\n{text[-3000:]}")
+    if not killed and game.returncode != 0:
+        fail(f"run {runs_started} exited with {game.returncode}:\n{text[-2000:]}")
+    entries = []
+    if os.path.exists(log):
+        for line in open(log):
+            try:
+                entries.append(json.loads(line))
+            except ValueError:
+                pass  # the line the kill cut short
+    return entries, killed
+
+
+def history(entries, key):
+    """(frame, value) each time the key's published value changed."""
+    seen, last = [], object()
+    for entry in entries:
+        value = entry["values"].get(key, last)
+        if value is not last and value != last:
+            last = value
+            seen.append((entry["frame"], value))
+    return seen
+
+
+def value_at(entries, key, frame):
+    value = None
+    for entry in entries:
+        if entry["frame"] > frame:
+            break
+        value = entry["values"].get(key, value)
+    return value
+
+
+def stored_score():
+    db = sqlite3.connect(os.path.join(data, "settings.db"))
+    get = lambda key: (db.execute("select value from prefs where key = ?", (key,)).fetchone()
+                       or [None])[0]
+    return (f"{get(slot + 'CurrentMatchRunsSET')}/{get(slot + 'WicketCountSET')} "
+            f"{get(slot + 'NoOfOversDoneSET')}.{get(slot + 'goodBallCnt')}")
+
+
+def prompt_text(score):
+    wickets_runs, overs = score.split(" ")
+    return f"{mode} {wickets_runs} IN {overs} OVERS"
+
+
+expected = None  # the score the last kill left on disk
+checked = 0
+matches = 1
+while checked < kills:
+    resuming = expected is not None
+    entries, killed = run(resume_script if resuming else first_script,
+                          rng.randint(1500, 4500))
+    saved = history(entries, "saved")
+
+    if resuming:
+        popups = [v for _, v in history(entries, "popup")]
+        if "GAMEDATASAVE_POPUP" not in popups:
+            fail(f"run {runs_started}: no resume prompt after the kill (popups {popups})")
+        offered = [v for _, v in history(entries, "resume") if v]
+        if offered[:1] != [prompt_text(expected)]:
+            fail(f"run {runs_started}: the prompt offered {offered[:1]}, "
+                 f"the kill left {prompt_text(expected)}")
+        if not saved:
+            fail(f"run {runs_started}: the resumed match never reached a pitch view")
+        if saved[0][1] != expected:
+            fail(f"run {runs_started}: resumed at {saved[0][1]}, the kill left {expected}")
+        checked += 1
+
+    if any(v == "GAME_DECISION" for _, v in history(entries, "state")) or not killed:
+        # The match was decided before the kill: a fresh one starts.
+        shutil.rmtree(data, ignore_errors=True)
+        expected = None
+        matches += 1
+        continue
+
+    if saved:
+        frame, expected = saved[-1]
+        shown = (f"{value_at(entries, 'runs', frame)}/{value_at(entries, 'wickets', frame)} "
+                 f"{value_at(entries, 'overs', frame)}")
+        if shown != expected:
+            fail(f"run {runs_started}: saved {expected} while the match showed {shown}")
+    if expected is not None and stored_score() != expected:
+        fail(f"run {runs_started}: the store holds {stored_score()} after the kill, "
+             f"the last settled delivery was {expected}")
+
+print(f"{checked} kills resumed over {runs_started} runs and {matches} matches")
