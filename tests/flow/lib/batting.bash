@@ -37,3 +37,22 @@ rows = [v.split("-") for (v,) in sqlite3.connect(sys.argv[1]).execute(
 print(sum(int(r[2]) for r in rows), sum(int(r[5]) for r in rows), sum(int(r[6]) for r in rows))
 PY
 }
+
+# The input script of a bat-only quick match batted with the joystick: the settings' Play
+# Controls turned to the joystick and closed, QUICK MATCH, next through the set-up; then,
+# until 400 s, next (the screens and the start of each delivery), a tap on the pitch, and
+# a drag of the joystick's knob up and to the right that is let go 0.5 s later.
+joystick_batting_script() {
+    python3 - <<'PY'
+lines = ["f20 tap 111 601", "f45 tap 784 281", "f70 tap 823 142", "f110 tap 730 217",
+         "f130 tap 930 610"]
+t = 4.0
+while t < 400:
+    lines += [f"{t:.2f} tap 930 610", f"{t + 0.3:.2f} tap 480 420",
+              f"{t + 0.6:.2f} down 220 485", f"{t + 0.7:.2f} move 260 440",
+              f"{t + 1.2:.2f} up 260 440"]
+    t += 1.5
+lines.append("400 quit")
+print("\n".join(lines))
+PY
+}
