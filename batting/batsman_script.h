@@ -306,6 +306,11 @@ class BatsmanScript : public engine::Component {
     // The stroke states' and the leave's entry (batsman_strokes.cpp): the stroke table's
     // values, the clip, the direction, the timing's start and the collider.
     void enterStroke(BATSMAN_STATES state);
+    // The stroke is timed to the ball (the computer's, or the player's begun in the zone),
+    // and the pose it takes with the ball at `ballAt`: the contact pose as the ball reaches
+    // the collider.
+    bool strokeFollowsBall() const;
+    float poseFollowingBall(const glm::vec3& ballAt) const;
     // Player strokes from the stance, and the desktop keys (stroke_input.cpp).
     void readStrokeInput();
     void readStrokeKeys();

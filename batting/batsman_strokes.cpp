@@ -227,15 +227,22 @@ bool BatsmanScript::isIdleHandler() const {
     return handlerIs(&BatsmanScript::idle);
 }
 
+bool BatsmanScript::strokeFollowsBall() const {
+    return !playerBatting() || !isPlayWithNormalSpeed;
+}
+
+float BatsmanScript::poseFollowingBall(const glm::vec3& ballAt) const {
+    const float reached =
+        dist > 0.0f ? std::min(glm::distance(ballAt, startPoint) / dist, 1.0f) : 1.0f;
+    return reached * animationLength;
+}
+
 float BatsmanScript::strokePoseAt(const glm::vec3& ballAt) const {
     const engine::AnimationState* clip = strokeClip();
     if (!clip) return 0.0f;
     const float now = clip->normalizedTime();
-    const bool timing = !playerBatting() || !isPlayWithNormalSpeed;
-    if (!setShotSpeed || !timing || now >= animationLength) return now;
-    const float reached =
-        dist > 0.0f ? std::min(glm::distance(ballAt, startPoint) / dist, 1.0f) : 1.0f;
-    return std::max(now, reached * animationLength);
+    if (!setShotSpeed || !strokeFollowsBall() || now >= animationLength) return now;
+    return std::max(now, poseFollowingBall(ballAt));
 }
 
 void BatsmanScript::SetShotspeed() {
@@ -243,18 +250,15 @@ void BatsmanScript::SetShotspeed() {
     engine::AnimationState* clip = strokeClip();
     const BallScript* ball = BallScript::SharedInstance();
     if (!clip || !ball || !Ball) return;
-    const float d = glm::distance(Ball->position(), startPoint);
-    const float D = dist;
     const bool untouched = !ball->isHitToBat && !ball->isHitToBody;
-    const bool timing = !playerBatting() || !isPlayWithNormalSpeed;
-    if (untouched && clip->normalizedTime() < animationLength && timing) {
+    if (untouched && clip->normalizedTime() < animationLength && strokeFollowsBall()) {
         // The pose follows the ball: the contact pose as the ball reaches the collider.
         // A ball that got past the collider's distance within this step still finds the
         // bat at contact, where the step would otherwise have left it short.
-        const float reached = D > 0.0f ? std::min(d / D, 1.0f) : 1.0f;
-        clip->setNormalizedTime(std::max(clip->normalizedTime(), reached * animationLength));
+        clip->setNormalizedTime(
+            std::max(clip->normalizedTime(), poseFollowingBall(Ball->position())));
         animation_Child->sample();
-        if (d <= D) {
+        if (glm::distance(Ball->position(), startPoint) <= dist) {
             if (isAdjustPosition) {
                 const glm::vec3 at = transform().position();
                 const glm::vec3 line{Ball->position().x, at.y, at.z};

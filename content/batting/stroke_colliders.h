@@ -9,10 +9,10 @@
 //   +z is the off side, -z the leg side, y is up, the feet are at y = 0.
 // With the stance's world yaw of 270 degrees the root's -x is the world's -z.
 //
-// Each box is centred on the blade's centre in the stroke clip's contact pose (the clip
-// at the stroke's normalized contact time). The ball runs along +x through the boxes;
+// Each stroke's blade point is the blade's centre in the stroke clip's contact pose (the
+// clip at the stroke's normalized contact time). The ball runs along +x through the boxes;
 // their depth along x is thin so the contact comes where the pose meets the ball, and
-// their height and width are what the stroke can reach.
+// their height and width are what the stroke can reach (strokeReach).
 #include <glm/vec3.hpp>
 
 #include <span>
@@ -23,8 +23,9 @@ namespace content::batting {
 
 struct StrokeCollider {
     std::string_view state; // the BATSMAN_STATES member name, e.g. "COVER_DRIVE"
-    glm::vec3 center;       // root space, world units
-    glm::vec3 size;         // full extents along the root's x, y, z
+    glm::vec3 center;       // the blade point, root space, world units
+    float line;             // root z of the middle of the line across the ball it reaches
+    float lowest, highest;  // the heights of the balls it is played at
 };
 
 // What a stroke can reach around its blade point: the trigger box itself, as an offset of
@@ -36,6 +37,7 @@ struct StrokeReach {
     glm::vec3 size;
 };
 inline constexpr float kReachWidth = 4.0f;
+inline constexpr float kStrokeDepth = 1.4f; // along the ball's path
 StrokeReach strokeReach(const StrokeCollider& stroke);
 
 // Every stroke that has a collider (the fourteen strokes and the six bounce strokes).

@@ -147,8 +147,10 @@ TEST_F(BatsmanClips, EachStrokeMeetsTheBallInItsColliderAtItsContactTime) {
         // Some follow-through is left after the contact.
         EXPECT_GT(clip(s.state)->length() * (1.0f - s.contactTime), 0.2f);
 
+        // Inside the trigger box the scene builds for the stroke.
+        const content::batting::StrokeReach reach = content::batting::strokeReach(*box);
         const glm::vec3 blade = bladeAt(right, s.state, s.contactTime);
-        EXPECT_TRUE(inside(blade, box->center, box->size))
+        EXPECT_TRUE(inside(blade, box->center + reach.offset, reach.size))
             << "blade at " << blade.x << ", " << blade.y << ", " << blade.z;
         // The table is the pose's own point, not just somewhere in a big box.
         EXPECT_LT(glm::distance(blade, box->center), 0.15f);
@@ -159,8 +161,9 @@ TEST_F(BatsmanClips, EachStrokeMeetsTheBallInItsColliderAtItsContactTime) {
         // of the box: the same table serves both once the scene mirrors it in z.
         const glm::vec3 leftBlade =
             left.transform().transformPoint(bladeAt(left, s.state, s.contactTime));
-        const glm::vec3 mirroredCenter{box->center.x, box->center.y, -box->center.z};
-        EXPECT_TRUE(inside(leftBlade, mirroredCenter, box->size));
+        const glm::vec3 boxCenter = box->center + reach.offset;
+        const glm::vec3 mirroredCenter{boxCenter.x, boxCenter.y, -boxCenter.z};
+        EXPECT_TRUE(inside(leftBlade, mirroredCenter, reach.size));
     }
 }
 
