@@ -51,12 +51,17 @@ class FielderTest : public MatchFixture {
         ball().resetBallVariables();
         match().spawnFielders();
         keeper().StartWicketKeeper();
+        quietUmpire();
+        frames(2);
+    }
+
+    // The umpire back to idle with no signal of an earlier case still to come.
+    void quietUmpire() {
         if (Umpire* u = Umpire::SharedInstance()) {
             u->stopAllRoutines();
-            u->cancelInvoke(); // no signal of an earlier case runs on
+            u->cancelInvoke();
             u->currentDecision = UMPIRE_DECISION::IDLE;
         }
-        frames(2);
     }
 
     BallScript& ball() { return *BallScript::SharedInstance(); }
@@ -314,11 +319,7 @@ TEST_F(FielderTest, ABallAtChestHeightWithinReachIsCaughtAndTheAppealAnswered) {
         match().spawnFielders();
         striker().isBatsManOut = false;
         match().WicketCount = 0;
-        if (Umpire* u = Umpire::SharedInstance()) {
-            u->stopAllRoutines();
-            u->cancelInvoke(); // no signal of an earlier case runs on
-            u->currentDecision = UMPIRE_DECISION::IDLE;
-        }
+        quietUmpire();
         frames(1);
         BallIndicatorScript* setUp = BallIndicatorScript::SharedInstance();
         ASSERT_NE(setUp, nullptr);
@@ -363,11 +364,7 @@ TEST_F(FielderTest, ACatchTakenAtTheRopeAndCarriedOverItIsSix) {
         ball().resetBallVariables();
         match().spawnFielders();
         striker().isBatsManOut = false;
-        if (Umpire* u = Umpire::SharedInstance()) {
-            u->stopAllRoutines();
-            u->cancelInvoke(); // no signal of an earlier case runs on
-            u->currentDecision = UMPIRE_DECISION::IDLE;
-        }
+        quietUmpire();
         frames(1);
         Fielder& f = *field[0];
         const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
@@ -406,11 +403,7 @@ TEST_F(FielderTest, AThrowThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
         striker().StartBatsMan();
         striker().isBatsManOut = false;
         match().WicketCount = 0;
-        if (Umpire* u = Umpire::SharedInstance()) {
-            u->stopAllRoutines();
-            u->cancelInvoke(); // no signal of an earlier case runs on
-            u->currentDecision = UMPIRE_DECISION::IDLE;
-        }
+        quietUmpire();
         frames(2);
         ASSERT_TRUE(striker().insideCrease);
         // The keeper comes up to the stumps for the throw.
