@@ -135,7 +135,7 @@ class BallScript : public engine::Component {
 
     engine::Rigidbody* body() const;
 
-    // ---- The stroke (the batsman's stroke collider calls these once strokes exist).
+    // ---- The stroke (the ball calls these when the batsman's stroke collider meets it).
     // The computer's batsmen are back in their ground: while the ball is still out in the
     // field, rolling, and not about to be sent back, they get another call (after the
     // same delay as the first).
