@@ -20,12 +20,12 @@ namespace values = content::ingame;
 
 // Where the ball is when a perfectly timed stroke starts.
 constexpr float kPerfectZ = values::kShotAccuracyZ[3];
-// Frames from the first event of a gesture to the stroke it plays: a button fires on its
-// release on the next frame; a swipe is read as it ends.
-constexpr float kButtonFrames = 2.0f;
+// Frames from the first event of a gesture to the stroke it plays, as measured: a button
+// fires on its release on the next frame; a swipe is read on its first move.
+constexpr float kButtonFrames = 1.0f;
 constexpr int kSwipeFrames = 3;
-constexpr float kSwipeLeadFrames = kSwipeFrames + 2.0f;
-constexpr float kJoystickLeadFrames = 2.0f;
+constexpr float kSwipeLeadFrames = 1.0f;
+constexpr float kJoystickLeadFrames = 1.0f;
 // The position read was published on the last frame: it is that much old.
 constexpr float kSeenLate = 1.0f / 60.0f;
 // A ball passing the stumps wider than this is left alone by a batsman who judges it.
@@ -55,6 +55,13 @@ bool fielderHasBall(const std::string& fielder) {
 
 void AutoplayDriver::playStroke(const View& v) {
     if (stroked_ || leaving_) return;
+    // Lofted or along the grass: chosen as the toggle shows, pressed before the ball comes.
+    const int loftShown = static_cast<int>(v.number("loft", -1));
+    if (loft_ < 0 && loftShown >= 0) loft_ = uniform(0.0f, 1.0f) < skill_.loftShare ? 1 : 0;
+    if (loft_ >= 0 && loftShown >= 0 && loftShown != loft_ && v.now - lastTap_ >= 0.3) {
+        tap(v, controls::kLoftToggle, loft_ == 1 ? "loft" : "no loft");
+        return;
+    }
     if (v.ball != "straight" && v.ball != "bounced") return;
     const nlohmann::json* at = v.value("ballAt");
     if (!at || !at->is_array() || at->size() != 3) return;
@@ -108,10 +115,13 @@ void AutoplayDriver::playStroke(const View& v) {
         const engine::Rect base = JoystickControl::kBaseRect;
         const float angle = uniform(0.15f, 0.85f) * 3.14159f; // up the screen, either side
         const glm::vec2 push{std::cos(angle) * kJoystickPush, -std::sin(angle) * kJoystickPush};
-        hands_.swipe(base.center(), base.center() + push, 2);
-        publish(v, "stroke joystick");
-        // The knob is held over there a moment before it is let go.
+        // The knob is pushed over and held there a moment before it is let go.
+        hands_.press(base.center());
+        hands_.moveTo(base.center() + push * 0.5f);
+        hands_.moveTo(base.center() + push);
         hands_.wait(kJoystickHoldFrames);
+        hands_.release();
+        publish(v, "stroke joystick");
     } else {
         const std::size_t i =
             std::uniform_int_distribution<std::size_t>(0, kSwipeTo.size() - 1)(random_);
@@ -123,23 +133,37 @@ void AutoplayDriver::playStroke(const View& v) {
 
 void AutoplayDriver::callRuns(const View& v) {
     const std::string face = v.text("runControl");
-    if (v.ball == "bat" && struckAt_ < 0.0) struckAt_ = v.now;
-    if (face.empty() || struckAt_ < 0.0 || v.now - lastTap_ < 0.2) return;
+    if (v.ball == "bat" && struckAt_ < 0.0) {
+        struckAt_ = v.now;
+        calledOff_ = false;
+        comingBack_ = false;
+        lastDistance_ = 0.0f;
+    }
+    if (struckAt_ < 0.0) return;
     const nlohmann::json* at = v.value("ballAt");
     if (!at || !at->is_array() || at->size() != 3) return;
     const glm::vec2 ball{(*at)[0].get<float>(), (*at)[2].get<float>()};
     const float fromStriker = glm::distance(ball, glm::vec2(0.0f, content::stadium::kStumpsZ));
+    // The ball on its way back in (thrown, or rolling back) is watched on every step.
+    if (fromStriker != lastDistance_) {
+        comingBack_ = fromStriker < lastDistance_ - 0.05f;
+        lastDistance_ = fromStriker;
+    }
+    if (face.empty() || v.now - lastTap_ < 0.2) return;
     const int runs = static_cast<int>(v.number("runningRuns", 0));
     const bool held = fielderHasBall(v.text("fielder"));
     if (face == "RUN") {
         const float needed = skill_.runDistance + kFurtherForEachRun * static_cast<float>(runs);
-        const bool safe = !(skill_.watchesFielder && held);
+        // A batsman who judges it never sets off while the ball is held or coming back in,
+        // nor again once he has called a run off.
+        const bool safe = !(skill_.watchesFielder && (held || comingBack_ || calledOff_));
         if (v.now - struckAt_ >= kWatchSeconds && fromStriker > needed && safe) {
             runCalledAt_ = v.now;
             tap(v, controls::kRunControl, "run");
         }
     } else if (face == "STOP" && skill_.watchesFielder && held && runCalledAt_ >= 0.0 &&
                v.now - runCalledAt_ < kCallOffWithin) {
+        calledOff_ = true;
         tap(v, controls::kRunControl, "stop");
     }
 }

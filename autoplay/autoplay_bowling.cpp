@@ -54,8 +54,8 @@ void AutoplayDriver::stepCursorDrag(const View& v) {
     CursorDrag& d = drag_;
     ++d.frames;
     const nlohmann::json* cursor = v.value("cursor");
-    const bool placing = v.ingame == "SET_BALL_CURSOR" && cursor && cursor->is_array() &&
-                         cursor->size() == 2;
+    const bool placing =
+        v.ingame == "SET_BALL_CURSOR" && cursor && cursor->is_array() && cursor->size() == 2;
     if (!placing) {
         // The press did not start the set-up (the view was not ready): let go, try again.
         if (d.frames > 20 || (v.ingame != "SHOW_PITCH" && v.ingame != "SET_BALL_CURSOR")) {
@@ -84,8 +84,8 @@ void AutoplayDriver::stepCursorDrag(const View& v) {
         hands_.release();
         d.active = false;
         char text[80];
-        std::snprintf(text, sizeof text, "cursor %.2f %.2f aimed %.2f %.2f", at.x, at.y,
-                      d.targetX, d.targetZ);
+        std::snprintf(text, sizeof text, "cursor %.2f %.2f aimed %.2f %.2f", at.x, at.y, d.targetX,
+                      d.targetZ);
         publish(v, text);
         return;
     }
@@ -94,8 +94,8 @@ void AutoplayDriver::stepCursorDrag(const View& v) {
         return std::clamp(miss / perPixel, -kMostPixelsAFrame, kMostPixelsAFrame);
     };
     const engine::Rect zone = controls::kCursorConfirmLower;
-    glm::vec2 next = d.finger + glm::vec2(step(missAcross, unitsPerPixelX_),
-                                          step(missAlong, unitsPerPixelY_));
+    glm::vec2 next =
+        d.finger + glm::vec2(step(missAcross, unitsPerPixelX_), step(missAlong, unitsPerPixelY_));
     next.x = std::clamp(next.x, zone.x + kZoneMargin, zone.xMax() - kZoneMargin);
     next.y = std::clamp(next.y, zone.y + kZoneMargin, zone.yMax() - kZoneMargin);
     if (next == d.finger) {

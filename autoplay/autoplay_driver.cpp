@@ -12,17 +12,17 @@ namespace {
 // Screens that only wait for next.
 bool nextOnly(const std::string& state) {
     static constexpr std::array<const char*, 9> kScreens{
-        "SELECT_TEAM_TOUR",     "GROUP_POINTS_TABLE",     "START_BATSMAN_SELECT_SCREEN",
-        "BATSMAN_SELECT_SCREEN", "BOWLER_SELECT_SCREEN",  "INNINGS_END",
-        "SCORE_BOARD",           "GAME_DECISION",          "PLAY_MODE"};
+        "SELECT_TEAM_TOUR",      "GROUP_POINTS_TABLE",   "START_BATSMAN_SELECT_SCREEN",
+        "BATSMAN_SELECT_SCREEN", "BOWLER_SELECT_SCREEN", "INNINGS_END",
+        "SCORE_BOARD",           "GAME_DECISION",        "PLAY_MODE"};
     return std::find(kScreens.begin(), kScreens.end(), state) != kScreens.end();
 }
 
 // The match's own screens between deliveries that next carries on.
 bool matchScreenWithNext(const std::string& ingame) {
     static constexpr std::array<const char*, 6> kStates{
-        "SHOW_ENTIRE_GROUND_VIEW", "TARGET_SCREEN",           "TOSS_SCREEN",
-        "TOSS_RESULT",             "BATSMAN_ENTERING_GROUND", "BATSMAN_EXIT_GROUND"};
+        "SHOW_ENTIRE_GROUND_VIEW", "TARGET_SCREEN",      "TOSS_SCREEN", "TOSS_RESULT",
+        "BATSMAN_ENTERING_GROUND", "BATSMAN_EXIT_GROUND"};
     return std::find(kStates.begin(), kStates.end(), ingame) != kStates.end();
 }
 
@@ -31,12 +31,13 @@ bool matchScreenWithNext(const std::string& ingame) {
 const Skill& skillOf(int level) {
     static const std::array<Skill, 3> kSkills{{
         // poor: sprays the cursor, bowls at any pace, times a stroke to within a stride
-        // of the ball and runs whenever the ball is off the square
-        {1.8f, 4.0f, 0.42f, 0.22f, 4.0f, false, 18.0f, false},
+        // of the ball and runs whenever the ball is off the square, fielded or not
+        {1.8f, 4.0f, 0.42f, 0.22f, 5.0f, false, 14.0f, false, 0.4f},
         // club
-        {0.9f, 2.0f, 0.30f, 0.08f, 2.0f, true, 30.0f, true},
-        // good: on a length at a lively pace, the stroke nearly always in time
-        {0.35f, 0.9f, 0.22f, 0.03f, 0.7f, true, 36.0f, true},
+        {0.9f, 2.0f, 0.30f, 0.08f, 2.0f, true, 30.0f, true, 0.2f},
+        // good: on a length at a lively pace, the stroke nearly always in time, a run
+        // taken whenever the ball is past the infield and no fielder has it yet
+        {0.35f, 0.9f, 0.22f, 0.03f, 0.7f, true, 24.0f, true, 0.25f},
     }};
     return kSkills[static_cast<std::size_t>(std::clamp(level, 0, 2))];
 }
@@ -219,6 +220,7 @@ void AutoplayDriver::onMatch(const View& v) {
         // A new delivery: what was chosen for the last one goes.
         stroked_ = false;
         leaving_ = false;
+        loft_ = -1;
         strokeZ_ = 0.0f;
         seenBall_ = false;
         struckAt_ = -1.0;

@@ -20,14 +20,15 @@ namespace autoplay {
 
 // How well each level plays: the spread of its errors and the risks it takes.
 struct Skill {
-    float lineError;    // units across the pitch the cursor may miss its line by (sd)
-    float lengthError;  // units along it
-    float paceTarget;   // where on the pace meter it aims (0 fastest; under 0.14 a no-ball)
-    float paceError;    // sd of the meter stop
-    float timingError;  // sd, in units along the pitch, of where the ball is at the stroke
-    bool leavesWide;    // leaves a ball passing well wide of off stump
-    float runDistance;  // how far the ball must be from the striker before it runs
+    float lineError;     // units across the pitch the cursor may miss its line by (sd)
+    float lengthError;   // units along it
+    float paceTarget;    // where on the pace meter it aims (0 fastest; under 0.14 a no-ball)
+    float paceError;     // sd of the meter stop
+    float timingError;   // sd, in units along the pitch, of where the ball is at the stroke
+    bool leavesWide;     // leaves a ball passing well wide of off stump
+    float runDistance;   // how far the ball must be from the striker before it runs
     bool watchesFielder; // no run while a fielder holds the ball, and a run called off
+    float loftShare;     // the share of strokes lofted
 };
 const Skill& skillOf(int level);
 
@@ -109,12 +110,14 @@ class AutoplayDriver : public engine::InputSource {
     // Batting: one stroke a delivery, timed from where the ball is.
     bool stroked_ = false;
     bool leaving_ = false;
+    int loft_ = -1; // -1 not chosen for this ball, 0 along the grass, 1 lofted
     float strokeZ_ = 0.0f;
     glm::vec3 lastBall_{0.0f};
     bool seenBall_ = false;
     double lastBallAt_ = 0.0;
     double struckAt_ = -1.0, runCalledAt_ = -1.0;
-    int lastRunningRuns_ = 0;
+    bool calledOff_ = false, comingBack_ = false;
+    float lastDistance_ = 0.0f;
 };
 
 } // namespace autoplay

@@ -21,9 +21,9 @@ struct Plan {
     int level = 1;
     Play play = Play::Both;
     int quickMatches = 1;
-    int oversChoice = 0;      // the set-up's over choices 3, 5, 10, 20, by index
-    int difficulty = 0;       // 0-2
-    int mode = 2;             // the set-up's modes: 0 bat only, 1 ball only, 2 bat and ball
+    int oversChoice = 0;        // the set-up's over choices 3, 5, 10, 20, by index
+    int difficulty = 0;         // 0-2
+    int mode = 2;               // the set-up's modes: 0 bat only, 1 ball only, 2 bat and ball
     std::optional<int> control; // 0 swipe, 1 tap, 2 joystick
 };
 

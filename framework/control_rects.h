@@ -46,7 +46,9 @@ inline constexpr Rect kTossBowl{520, 345, 110, 47};
 // The pitch view: a press here (clear of the HUD's controls) starts the delivery.
 inline constexpr Rect kPlayArea{0, 250, 960, 560};
 inline constexpr Rect kReadyButton{862, 292, 74, 108};
-// The run control of a batting player, where the ready button was.
+// A batting player's loft toggle before the stroke, and his run control after it, where
+// the ready button was.
+inline constexpr Rect kLoftToggle{862, 292, 62, 62};
 inline constexpr Rect kRunControl{862, 292, 62, 62};
 // A bowling player's pitching cursor is confirmed by a release over the zone the drag
 // began in; the strip right of the upper one holds the HUD's bowling-side toggle.

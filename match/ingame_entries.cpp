@@ -457,9 +457,9 @@ void InGamecontroller::readyToPlay() {
             if (Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
             log.publishForScene("runControl", toggleRunButton ? "RUN" : "STOP");
             if (!toggleRunButton) {
-                if (gui::Button(controls::kRunControl, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_NORMAL,
-                                IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_ACTIVE, true, nullptr,
-                                "")) {
+                if (gui::Button(
+                        controls::kRunControl, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_NORMAL,
+                        IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_ACTIVE, true, nullptr, "")) {
                     b->setCurrentStateTo(BATSMAN_STATES::CANCEL_RUN);
                     toggleRunButton = true;
                 }
