@@ -103,7 +103,7 @@ class AutoplayDriver : public engine::InputSource {
     } drag_;
     // Units of the cursor per canvas pixel of the finger, learnt as it drags (across and
     // along the pitch), kept from ball to ball.
-    float unitsPerPixelX_ = -0.02f, unitsPerPixelY_ = -0.06f;
+    float unitsPerPixelX_ = 0.13f, unitsPerPixelY_ = -0.5f; // as the bowler view shows it
     float paceTarget_ = -1.0f, lastPace_ = -1.0f;
     int spinTarget_ = 99;
 

@@ -30,6 +30,11 @@ std::optional<int> choice(std::string_view word, std::initializer_list<std::stri
 
 std::optional<Plan> parsePlan(const std::string& text, std::string& error) {
     Plan plan;
+    // A setting left empty ("1,") is a slip, not nothing asked for.
+    if (!text.empty() && text.back() == ',') {
+        error = "--autoplay: an empty setting after the last comma";
+        return std::nullopt;
+    }
     std::istringstream in(text);
     std::string item;
     bool first = true;
