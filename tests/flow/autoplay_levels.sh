@@ -22,7 +22,7 @@ totals() { # <level>: "runs wickets wins matches" over its seeds
             check_autoplay_finished
             autoplay_match_lines
         )
-    done | awk '{r += $1; w += $2; won += $4; n++} END {print r, w, won, n}'
+    done | awk '{r += $1; w += $2; won += ($4 == 1); n++} END {print r, w, won, n}'
 }
 read -r poor_runs poor_wickets poor_wins poor_matches <<<"$(totals 0)"
 read -r good_runs good_wickets good_wins good_matches <<<"$(totals 2)"

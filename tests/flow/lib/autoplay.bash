@@ -51,20 +51,23 @@ if open_release is not None:
     print(f"the ball released at frame {open_release} never came to an end")
     sys.exit(1)
 PY
-    local results
-    results=$(($(count_of sound YOU_WIN) + $(count_of sound YOU_LOST)))
-    ((results == $(count_of state GAME_DECISION))) ||
-        fail "$(count_of state GAME_DECISION) results shown, $results called"
+    autoplay_match_lines >/dev/null || fail "a result was not called"
 }
 
 # The player's side of each match, one line a match: "batted-runs wickets-lost
-# conceded-runs won" (won 1 or 0), from the innings totals at the innings break and the
-# result.
+# conceded-runs won" (won: 1 a win, 0 a loss, t a tie), from the innings totals at the
+# innings break and the result. Fails when a result other than a tie was not called.
 autoplay_match_lines() {
     python3 - "$WORK/state.jsonl" <<'PY'
 import json, sys
 last, batting = {}, None
 mine = theirs = None
+pending = None  # the result screen's scores until the call (none for a tie)
+
+def settle(won):
+    m, t = mine or (0, 0), theirs or (0, 0)
+    print(m[0], m[1], t[0], won)
+
 for line in open(sys.argv[1]):
     values = json.loads(line)["values"]
     batting = values.get("playerBatting", batting)
@@ -72,15 +75,27 @@ for line in open(sys.argv[1]):
         if key not in values or values[key] == last.get(key):
             continue
         last[key] = values[key]
+        if key == "state" and pending is not None:
+            # The result screen went by without a call: only a tie has none.
+            runs, target = pending
+            if runs != target - 1:
+                print(f"no result called at {runs} of {target}", file=sys.stderr)
+                sys.exit(1)
+            settle("t")
+            pending = mine = theirs = None
         if key == "state" and values[key] in ("INNINGS_END", "GAME_DECISION"):
             innings = (values.get("runs", 0), values.get("wickets", 0))
             if batting == 1:
                 mine = innings
             else:
                 theirs = innings
-        if key == "sound" and values[key] in ("YOU_WIN", "YOU_LOST"):
-            m, t = mine or (0, 0), theirs or (0, 0)
-            print(m[0], m[1], t[0], 1 if values[key] == "YOU_WIN" else 0)
-            mine = theirs = None
+            if values[key] == "GAME_DECISION":
+                pending = (values.get("runs", 0), values.get("target", 0))
+        if key == "sound" and values[key] in ("YOU_WIN", "YOU_LOST") and pending is not None:
+            settle(1 if values[key] == "YOU_WIN" else 0)
+            pending = mine = theirs = None
+if pending is not None:
+    print("the run ended on a result screen", file=sys.stderr)
+    sys.exit(1)
 PY
 }
