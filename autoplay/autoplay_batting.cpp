@@ -25,7 +25,6 @@ constexpr float kPerfectZ = values::kShotAccuracyZ[3];
 constexpr float kButtonFrames = 1.0f;
 constexpr int kSwipeFrames = 3;
 constexpr float kSwipeLeadFrames = 1.0f;
-constexpr float kJoystickLeadFrames = 1.0f;
 // The position read was published on the last frame: it is that much old.
 constexpr float kSeenLate = 1.0f / 60.0f;
 // A ball passing the stumps wider than this is left alone by a batsman who judges it.
@@ -39,7 +38,8 @@ constexpr std::array<glm::vec2, 5> kSwipeTo{
 // middle row.
 constexpr std::array<float, 6> kButtonWeights{0.12f, 0.3f, 0.08f, 0.12f, 0.28f, 0.1f};
 constexpr float kJoystickPush = 60.0f;
-constexpr int kJoystickHoldFrames = 30;
+// Held until the ball, released about 0.8 s into the wait, has been struck.
+constexpr int kJoystickHoldFrames = 90;
 // No run while the ball is this fresh off the bat: the batsman watches where it goes.
 constexpr double kWatchSeconds = 0.3;
 // Each run already taken asks for the ball this much further away before the next.
@@ -62,6 +62,25 @@ void AutoplayDriver::playStroke(const View& v) {
         tap(v, controls::kLoftToggle, loft_ == 1 ? "loft" : "no loft");
         return;
     }
+    const int control = static_cast<int>(v.number("controlCount", 1));
+    if (control == 2) {
+        // The joystick's stroke is taken by the game as the ball leaves the bowler's hand,
+        // from the knob as it then stands: it is pushed before the release and held.
+        if (v.ingame == "READY_TO_PLAY" && v.ball != "bat" && settled(v, 0.2)) {
+            stroked_ = true;
+            const engine::Rect base = JoystickControl::kBaseRect;
+            const float angle = uniform(0.15f, 0.85f) * 3.14159f; // up the screen, either side
+            const glm::vec2 push{std::cos(angle) * kJoystickPush, -std::sin(angle) * kJoystickPush};
+            hands_.press(base.center());
+            hands_.moveTo(base.center() + push * 0.5f);
+            hands_.moveTo(base.center() + push);
+            hands_.wait(kJoystickHoldFrames);
+            hands_.release();
+            lastTap_ = v.now;
+            publish(v, "stroke joystick");
+        }
+        return;
+    }
     if (v.ball != "straight" && v.ball != "bounced") return;
     const nlohmann::json* at = v.value("ballAt");
     if (!at || !at->is_array() || at->size() != 3) return;
@@ -82,11 +101,9 @@ void AutoplayDriver::playStroke(const View& v) {
     // The moment for this ball, with the batsman's error in it: chosen once.
     if (strokeZ_ == 0.0f) strokeZ_ = kPerfectZ + normal(skill_.timingError);
 
-    const int control = static_cast<int>(v.number("controlCount", 1));
     const nlohmann::json* buttons = v.value("strokeButtons");
     const bool tapScheme = control == 1;
-    const float leadFrames =
-        tapScheme ? kButtonFrames : (control == 2 ? kJoystickLeadFrames : kSwipeLeadFrames);
+    const float leadFrames = tapScheme ? kButtonFrames : kSwipeLeadFrames;
     const float lead = leadFrames / 60.0f + kSeenLate;
     if (ball.z + velocity.z * lead < strokeZ_) return;
 
@@ -111,17 +128,6 @@ void AutoplayDriver::playStroke(const View& v) {
         const engine::Rect area{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
                                 r[3].get<float>()};
         tap(v, area, "stroke button " + std::to_string(i));
-    } else if (control == 2) {
-        const engine::Rect base = JoystickControl::kBaseRect;
-        const float angle = uniform(0.15f, 0.85f) * 3.14159f; // up the screen, either side
-        const glm::vec2 push{std::cos(angle) * kJoystickPush, -std::sin(angle) * kJoystickPush};
-        // The knob is pushed over and held there a moment before it is let go.
-        hands_.press(base.center());
-        hands_.moveTo(base.center() + push * 0.5f);
-        hands_.moveTo(base.center() + push);
-        hands_.wait(kJoystickHoldFrames);
-        hands_.release();
-        publish(v, "stroke joystick");
     } else {
         const std::size_t i =
             std::uniform_int_distribution<std::size_t>(0, kSwipeTo.size() - 1)(random_);

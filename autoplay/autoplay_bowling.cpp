@@ -135,9 +135,9 @@ void AutoplayDriver::stopSpinArrow(const View& v) {
     }
     // The arrow holds each step for half a second: the press lands on the one it saw.
     if (spin->get<int>() == spinTarget_ && v.now - screenSince_ > 0.1)
-        tap(v, controls::kPaceMeterStop, "spin " + std::to_string(spinTarget_));
+        tap(v, controls::kSpinArrowStop, "spin " + std::to_string(spinTarget_));
     else if (v.now - screenSince_ > kMostSecondsOnAStep * 2)
-        tap(v, controls::kPaceMeterStop, "spin late");
+        tap(v, controls::kSpinArrowStop, "spin late");
 }
 
 } // namespace autoplay
