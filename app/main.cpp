@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
     if (script) engine.setInputScript(std::move(script));
     if (autoplayPlan)
-        engine.addInputSource(std::make_unique<autoplay::AutoplayDriver>(*autoplayPlan, config.seed));
+        engine.addInputSource(
+            std::make_unique<autoplay::AutoplayDriver>(*autoplayPlan, config.seed));
     if (!cl->screenshot.empty()) engine.setExitScreenshot(cl->screenshot);
 
     engine.prefs(); // a damaged settings file is moved aside before the first screen

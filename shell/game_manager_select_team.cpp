@@ -148,8 +148,8 @@ void GameManager::SelectTeam() {
     gui::DrawTexture(680, 388, 156, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
     valueLabel(660, 384, 195, 53, Difficulty[wrapped(DifficultyIndex, kDifficultyCount)]);
     if (matchLengthOpen)
-        DifficultyIndex =
-            wrapped(DifficultyIndex + arrowStep(*this, controls::kSetUpDifficulty), kDifficultyCount);
+        DifficultyIndex = wrapped(DifficultyIndex + arrowStep(*this, controls::kSetUpDifficulty),
+                                  kDifficultyCount);
 
     // Play mode: a tournament match is always bat and ball.
     if (!tournament) {
