@@ -206,3 +206,65 @@ TEST(AutoplayDriver, AGoodBatsmanTimesTheStrokeFromTheBallsPace) {
 }
 
 } // namespace
+
+namespace {
+
+// The run control after the stroke: a good batsman runs for a loose ball going away and
+// calls the run off when it is picked up at once; he never sets off while a fielder holds
+// it or it is coming back in. A poor one runs regardless.
+TEST(AutoplayDriver, CallsTheRunsByWhereTheBallIsAndWhoHasIt) {
+    struct Case {
+        const char* name;
+        const char* level;
+        float speed;     // units a second, away from the striker (negative: back in)
+        double heldFrom; // seconds after the stroke a fielder has the ball (-1 never)
+        bool runs, callsOff;
+    };
+    const Case cases[] = {
+        {"loose, going away", "2", 40.0f, -1.0, true, false},
+        {"picked up just after the call", "2", 40.0f, 0.5, true, true},
+        {"held from the start", "2", 40.0f, 0.0, false, false},
+        {"coming back in", "2", -40.0f, -1.0, false, false},
+        {"held, a poor batsman", "0", 40.0f, 0.0, true, false},
+    };
+    for (const Case& c : cases) {
+        Game game(std::string(c.level) + ",control=tap", 1);
+        double struckAt = -1.0;
+        bool running = false;
+        int runs = 0, callsOff = 0;
+        game.screen.publish = [&](Screen& s) {
+            const double t = s.engine().time.time;
+            if (struckAt < 0.0) struckAt = t;
+            const double since = t - struckAt;
+            // From 35 units out, straight down the ground (or back toward the striker).
+            const float out = 35.0f + c.speed * static_cast<float>(since);
+            const bool held = c.heldFrom >= 0.0 && since >= c.heldFrom;
+            s.log().publish("state", "INGAME");
+            s.log().publish("popup", "");
+            s.log().publishForScene("ingame", "READY_TO_PLAY");
+            s.log().publishForScene("playerBatting", 1);
+            s.log().publishForScene("ball", "bat");
+            s.log().publishForScene("ballAt", nlohmann::json::array({0.0f, 0.2f, 29.46f - out}));
+            s.log().publishForScene("fielder", held ? "PICK_AND_THROW_TOWARD_WICKET_KEEPER"
+                                                    : "MOVE_TOWARDS_BALL");
+            s.log().publishForScene("runningRuns", 0);
+            s.log().publishForScene("runControl", running ? "STOP" : "RUN");
+        };
+        game.screen.onRelease = [&](glm::vec2 at) {
+            if (!controls::kRunControl.contains(at)) return;
+            if (running)
+                ++callsOff;
+            else
+                ++runs;
+            running = !running;
+        };
+        game.run(90); // 1.5 s
+        EXPECT_EQ(runs > 0, c.runs) << c.name;
+        EXPECT_EQ(callsOff > 0, c.callsOff) << c.name;
+        if (c.callsOff) {
+            EXPECT_EQ(runs, 1) << c.name << ": set off again after calling it off";
+        }
+    }
+}
+
+} // namespace
