@@ -218,14 +218,15 @@ TEST(AutoplayDriver, CallsTheRunsByWhereTheBallIsAndWhoHasIt) {
         const char* level;
         float speed;     // units a second, away from the striker (negative: back in)
         double heldFrom; // seconds after the stroke a fielder has the ball (-1 never)
+        double heldFor;  // and for how long (a fumble lets it go again)
         bool runs, callsOff;
     };
     const Case cases[] = {
-        {"loose, going away", "2", 40.0f, -1.0, true, false},
-        {"picked up just after the call", "2", 40.0f, 0.5, true, true},
-        {"held from the start", "2", 40.0f, 0.0, false, false},
-        {"coming back in", "2", -40.0f, -1.0, false, false},
-        {"held, a poor batsman", "0", 40.0f, 0.0, true, false},
+        {"loose, going away", "2", 40.0f, -1.0, 0.0, true, false},
+        {"picked up just after the call, then fumbled", "2", 40.0f, 0.5, 0.3, true, true},
+        {"held from the start", "2", 40.0f, 0.0, 9.0, false, false},
+        {"coming back in", "2", -40.0f, -1.0, 0.0, false, false},
+        {"held, a poor batsman", "0", 40.0f, 0.0, 9.0, true, false},
     };
     for (const Case& c : cases) {
         Game game(std::string(c.level) + ",control=tap", 1);
@@ -236,9 +237,10 @@ TEST(AutoplayDriver, CallsTheRunsByWhereTheBallIsAndWhoHasIt) {
             const double t = s.engine().time.time;
             if (struckAt < 0.0) struckAt = t;
             const double since = t - struckAt;
-            // From 35 units out, straight down the ground (or back toward the striker).
-            const float out = 35.0f + c.speed * static_cast<float>(since);
-            const bool held = c.heldFrom >= 0.0 && since >= c.heldFrom;
+            // From 50 units out, straight down the ground (or back toward the striker).
+            const float out = 50.0f + c.speed * static_cast<float>(since);
+            const bool held =
+                c.heldFrom >= 0.0 && since >= c.heldFrom && since < c.heldFrom + c.heldFor;
             s.log().publish("state", "INGAME");
             s.log().publish("popup", "");
             s.log().publishForScene("ingame", "READY_TO_PLAY");
