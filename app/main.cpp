@@ -1,11 +1,13 @@
 // Boundary T20: command line, engine start-up, the first scene, the loop.
 #include "app/ingame_scene.h"
 #include "app/scenes.h"
+#include "autoplay/autoplay_driver.h"
 #include "platform/app/command_line.h"
 #include "platform/app/engine.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/log.h"
 #include "platform/input/input_script.h"
+#include "platform/input/synthetic_input.h"
 
 #include <cstdio>
 #include <string>
@@ -32,6 +34,15 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::make_unique<engine::InputScript>(std::move(*loaded));
+    }
+
+    std::optional<autoplay::Plan> autoplayPlan;
+    if (!cl->autoplay.empty()) {
+        autoplayPlan = autoplay::parsePlan(cl->autoplay, error);
+        if (!autoplayPlan) {
+            std::fprintf(stderr, "boundary: %s\n", error.c_str());
+            return 2;
+        }
     }
 
     engine::EngineConfig config;
@@ -66,6 +77,9 @@ int main(int argc, char** argv) {
     options.poseTime = cl->poseAt.value_or(0.0f);
     if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
     if (script) engine.setInputScript(std::move(script));
+    if (autoplayPlan)
+        engine.addInputSource(
+            std::make_unique<autoplay::AutoplayDriver>(*autoplayPlan, config.seed));
     if (!cl->screenshot.empty()) engine.setExitScreenshot(cl->screenshot);
 
     engine.prefs(); // a damaged settings file is moved aside before the first screen

@@ -289,6 +289,15 @@ void BatsmanScript::BatsManOnGUI() {
     if (player && (funMode || manager->isButtonMode) &&
         matchState != INGAME_STATES::UMPIRE_DECISION && matchState != INGAME_STATES::SHOW_PITCH &&
         !ballStruck) {
+        // The buttons' touch areas as they show, off-side column first, top to bottom,
+        // for the autoplay driver.
+        nlohmann::json shown = nlohmann::json::array();
+        for (const StrokeButton button : strokeButtonOrder(batsManType, back)) {
+            const StrokeButtonPlace place = strokeButtonPlace(button, batsManType, back, tempX);
+            if (isShotButtonVisible)
+                shown.push_back({place.area.x, place.area.y, kAreaWidth, kAreaHeight});
+        }
+        engine().stateLog.publishForScene("strokeButtons", shown);
         for (const StrokeButton button : strokeButtonOrder(batsManType, back)) {
             if (!isShotButtonVisible) break; // one stroke a pass
             const StrokeButtonPlace place = strokeButtonPlace(button, batsManType, back, tempX);

@@ -3,6 +3,7 @@
 #include "bowling/ball_cursor.h"
 #include "bowling/bowler_script.h"
 #include "content/ingame/ingame_values.h"
+#include "framework/control_rects.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
 #include "match/match_mode.h"
@@ -37,10 +38,10 @@ constexpr float kLevelBarWidth = 40.5f;
 
 // The confirm zones of the cursor; the strip right of the first one holds the HUD's
 // bowling-side toggle.
-const engine::Rect kConfirmUpper{0, 275, 795, 90};
-const engine::Rect kConfirmLower{0, 365, 960, 270};
-const engine::Rect kMeterStop{0, 250, 960, 560};
-const engine::Rect kSpinStop{0, 0, 960, 640};
+using controls::kCursorConfirmLower;
+using controls::kCursorConfirmUpper;
+const engine::Rect kMeterStop = controls::kPaceMeterStop;
+const engine::Rect kSpinStop = controls::kSpinArrowStop;
 
 // 0 -> length -> 0 over 2 x length, as a swinging needle reads. The rising half is the
 // clock itself, so a meter stopped at 0.14 s reads 0.14 exactly and not a hair under.
@@ -117,10 +118,17 @@ void BallIndicatorScript::setBallCursor() {
     } else {
         BallCursor* cursor = BallCursor::SharedInstance();
         if (cursor) cursor->BallCursorUpdate();
+        // The cursor where the drag has it (x across, z along the pitch), for the autoplay.
+        if (BallCursorTrans) {
+            const glm::vec3 at = BallCursorTrans->position();
+            engine().stateLog.publishForScene(
+                "cursor", nlohmann::json::array({std::round(at.x * 100.0f) / 100.0f,
+                                                 std::round(at.z * 100.0f) / 100.0f}));
+        }
         // Both zones take part in every pass: a release over the zone the press began in
         // confirms the cursor where the drag left it.
-        const bool upper = invisibleButton(kConfirmUpper);
-        const bool lower = invisibleButton(kConfirmLower);
+        const bool upper = invisibleButton(kCursorConfirmUpper);
+        const bool lower = invisibleButton(kCursorConfirmLower);
         if (!upper && !lower) return;
         // A tap on the pitch view only readies the cursor; a drag from it places it.
         if (cursor && cursor->releasedSetUpTap()) return;
@@ -135,6 +143,8 @@ void BallIndicatorScript::setBowlingSpeed() {
     const float now = engine().time.time;
     if (!match->isPlayerBatting) {
         indicatorCurrentValue = pingPong(now, 1.0f);
+        engine().stateLog.publishForScene("paceMeter",
+                                          std::round(indicatorCurrentValue * 1000.0f) / 1000.0f);
         if (invisibleButton(kMeterStop)) match->setCurrentInGameStateTo(S::SET_SPIN_DIR);
     } else {
         // A zero meter is a fresh delivery (the pitch view clears it): pick where to stop.
@@ -164,6 +174,7 @@ void BallIndicatorScript::SetSpinDirection() {
     }
     // The arrow steps -2..+2 and back, 2.5 s each way.
     ballSpinDirection = static_cast<int>(pingPong(2.0f * engine().time.time, 5.0f)) - 2;
+    engine().stateLog.publishForScene("spin", ballSpinDirection);
     if (invisibleButton(kSpinStop)) match->setCurrentInGameStateTo(S::START_BOWLING);
 }
 

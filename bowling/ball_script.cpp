@@ -165,6 +165,7 @@ void BallScript::fixedUpdate() {
         Fielder::MoveBowlerTowardBall = false;
     }
     shadowUpdate();
+    publishPosition();
 }
 
 void BallScript::bounce(float dt) {
@@ -331,6 +332,16 @@ void BallScript::LobTrajectory(engine::Transform& object, const engine::Transfor
     glm::vec3 p = glm::mix(startPos, to.position(), lerpPos);
     p.y += trajectoryHeight * std::sin(lerpPos * glm::pi<float>());
     object.setPosition(p);
+}
+
+void BallScript::publishPosition() {
+    // Where the ball is, to a hundredth of a unit, for the autoplay driver to time its
+    // strokes and its runs by: once a step while it is in play.
+    if (!gameObject().activeSelf()) return;
+    const glm::vec3 at = transform().position();
+    const auto hundredths = [](float v) { return std::round(v * 100.0f) / 100.0f; };
+    engine().stateLog.publishForScene(
+        "ballAt", nlohmann::json::array({hundredths(at.x), hundredths(at.y), hundredths(at.z)}));
 }
 
 void BallScript::publishPhase(const char* phase) {

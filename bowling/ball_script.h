@@ -191,6 +191,7 @@ class BallScript : public engine::Component {
     void startSixCheck(float delay);
     void boundaryDecision(bool six);
     void publishPhase(const char* phase);
+    void publishPosition();
 
     std::uint64_t aiRunRoutine_ = 0; // the pending run-decision timer, 0 when none
 };

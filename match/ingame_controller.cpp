@@ -363,6 +363,7 @@ void InGamecontroller::runEntryActions(INGAME_STATES state) {
 void InGamecontroller::UpdateState() {
     if (!deliveryUnderWay) prefs().flush();
     engine().stateLog.publishForScene("hud", isDisplayHud ? 1 : 0); // read by the flow tests
+    engine().stateLog.publishForScene("playerBatting", isPlayerBatting ? 1 : 0);
     // A copy: the handler may switch the state, which rebinds _currentState under it.
     if (CurrentState handler = _currentState) handler();
     if (isDisplayHud) {

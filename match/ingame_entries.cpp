@@ -11,6 +11,7 @@
 #include "content/ingame/match_props.h"
 #include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
@@ -47,8 +48,8 @@ constexpr float kNextBatsmanDelay = 5.0f; // the out batsman's walk off
 // never started.
 constexpr int kMostRunsForRunControl = 3;
 
-const engine::Rect kPlayArea{0, 250, 960, 560};
-const engine::Rect kReadyButton{862, 292, 74, 108};
+using controls::kPlayArea;
+using controls::kReadyButton;
 // The HUD controls a bowling player's tap must miss to start the delivery.
 const std::array<engine::Rect, 12> kBowlingHudControls{{{700, 581, 250, 52},
                                                         {0, 20, 100, 100},
@@ -444,6 +445,9 @@ void InGamecontroller::readyToPlay() {
     BatsmanScript* b = batsman();
     GameManager* m = manager();
     BallScript* ball = BallScript::SharedInstance();
+    // The run control's face while it shows ("RUN" or "STOP"), "" while it does not.
+    engine::StateLog& log = engine().stateLog;
+    log.publishForScene("runControl", "");
     if (isPlayerBatting && !funMode(m)) {
         const bool ballWithKeeper = ball && ball->isBallAtWicketKeeper;
         if (takeRunDecision && b && !ballWithKeeper && b->RunningRuns <= kMostRunsForRunControl &&
@@ -451,14 +455,15 @@ void InGamecontroller::readyToPlay() {
             showLaftButton = false;
             showStrokeButton = false;
             if (Batsman_Slow_Animation::is_BatsmanSlow_Animation_Playing) return;
+            log.publishForScene("runControl", toggleRunButton ? "RUN" : "STOP");
             if (!toggleRunButton) {
-                if (gui::Button(862, 292, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_NORMAL,
-                                IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_ACTIVE, true, nullptr,
-                                "")) {
+                if (gui::Button(
+                        controls::kRunControl, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_NORMAL,
+                        IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_CANCEL_ACTIVE, true, nullptr, "")) {
                     b->setCurrentStateTo(BATSMAN_STATES::CANCEL_RUN);
                     toggleRunButton = true;
                 }
-            } else if (gui::Button(862, 292, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_NORMAL,
+            } else if (gui::Button(controls::kRunControl, IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_NORMAL,
                                    IMAGE_TYPE::RZ_BTN_INGAME_HUD_RUN_ACTIVE, true, nullptr, "")) {
                 b->setCurrentStateTo(BATSMAN_STATES::RUN);
                 toggleRunButton = false;
@@ -515,7 +520,7 @@ void InGamecontroller::startBatsMenSelectScreen() {
 
 bool InGamecontroller::NextButton() {
     // Both are drawn every pass; either one pressed is next.
-    const bool hotArea = gui::Button(860, 572, 100, 65, "", engine::GuiStyle::none());
+    const bool hotArea = gui::Button(controls::kNextArea, "", engine::GuiStyle::none());
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     return hotArea || face;

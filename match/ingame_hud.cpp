@@ -5,8 +5,10 @@
 #include "bowling/ball_indicator_script.h"
 #include "bowling/bowler_script.h"
 #include "economy/store.h"
+#include "framework/control_rects.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
+#include "platform/app/engine.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
 #include "shell/game_manager.h"
@@ -93,12 +95,18 @@ void InGamecontroller::DisplayHUD() {
         ++waitforsometime;
         if (waitforsometime > kLoftToggleDelay) {
             showStrokeButton = true;
-            if (!(gm && gm->isJoyStickMode))
-                isLaftShot = gui::ToggleButton(
-                    kToggleX, kToggleY, 62, 62, IMAGE_TYPE::RZ_BTN_INGAME_HUD_LOFT_NORMAL,
-                    IMAGE_TYPE::RZ_BTN_INGAME_HUD_LOFT_ACTIVE, isLaftShot, click);
+            if (!(gm && gm->isJoyStickMode)) {
+                const engine::Rect& loft = controls::kLoftToggle;
+                isLaftShot =
+                    gui::ToggleButton(loft.x, loft.y, loft.width, loft.height,
+                                      IMAGE_TYPE::RZ_BTN_INGAME_HUD_LOFT_NORMAL,
+                                      IMAGE_TYPE::RZ_BTN_INGAME_HUD_LOFT_ACTIVE, isLaftShot, click);
+                // The toggle as it shows (1 on), for the autoplay driver; -1 while hidden.
+                engine().stateLog.publishForScene("loft", isLaftShot ? 1 : 0);
+            }
         }
     } else {
+        engine().stateLog.publishForScene("loft", -1);
         playSoundOnce = false;
     }
 

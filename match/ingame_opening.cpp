@@ -2,6 +2,7 @@
 // match scene (a new match, a resumed saved one, or hit and score), the resume's landing
 // state, the ground fly-over, the toss, the target of a one-innings match, and hit and
 // score's out-and-reward screen.
+#include "framework/control_rects.h"
 #include "match/ingame_controller.h"
 
 #include "batting/batsman_script.h"
@@ -574,8 +575,8 @@ void InGamecontroller::TossResult() {
     centreLabel(215, 170, 530, 50, "YOU WON THE TOSS", 28, gold);
     centreLabel(215, 235, 530, 50, "Choose to bat or bowl", 22, gold);
     // The two choices, side by side about the panel's middle.
-    const engine::Rect bat{330, 345, 110, 47};
-    const engine::Rect ball{520, 345, 110, 47};
+    const engine::Rect bat = controls::kTossBat;
+    const engine::Rect ball = controls::kTossBowl;
     gui::DrawTexture(bat, TossCount == 0 ? IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_ACTIVE
                                          : IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_NORMAL);
     gui::DrawTexture(ball, TossCount == 1 ? IMAGE_TYPE::RZ_BTN_COMMON_BUTTON_ACTIVE

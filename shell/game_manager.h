@@ -297,6 +297,9 @@ class GameManager : public engine::Component, public GameData, public GameManage
     bool CommonBackButton();
     // An invisible hot area: a text button with no caption in textStyle.
     bool InvisibleButton(float x, float y, float w, float h);
+    bool InvisibleButton(const engine::Rect& r) {
+        return InvisibleButton(r.x, r.y, r.width, r.height);
+    }
 
     // The manager's settings store (the engine's), and the same through its key
     // catalogue in the current save slot.

@@ -1,6 +1,7 @@
 // The screens that show a match's score: the innings break, the result and the
 // scorecard opened from the pause menu; and what a finished or abandoned match adds to
 // the player's lifetime runs and coins.
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
@@ -192,7 +193,7 @@ void GameManager::InningsEnd() {
                "Required R/R : " + oneDecimal(perOver(needed, score.oversToPlay)), 16, kWhite,
                engine::TextAnchor::UpperLeft);
 
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face || backPressed)) return;
@@ -236,7 +237,7 @@ void GameManager::GameDecision() {
         Tournament_Lose_PopUp();
         return;
     }
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;

@@ -1,5 +1,6 @@
 // The main menu: the player's runs and level, the title, quick match, tournament, help,
 // settings, about and exit.
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
@@ -17,6 +18,9 @@ constexpr int kCaptionSize = 30;
 // Image buttons on the main menu answer the engine's click only (no extra tap test).
 bool menuButton(float x, float y, float w, float h, IMAGE_TYPE normal, IMAGE_TYPE active) {
     return gui::Button(x, y, w, h, normal, active, false, nullptr, "");
+}
+bool menuButton(const engine::Rect& r, IMAGE_TYPE normal, IMAGE_TYPE active) {
+    return menuButton(r.x, r.y, r.width, r.height, normal, active);
 }
 
 } // namespace
@@ -50,13 +54,13 @@ void GameManager::MainMenu() {
     gui::DrawTexture(588, 58, 495, 3, IMAGE_TYPE::RZ_TEX_MM_THINLINE_NORMAL);
     gui::DrawTexture(10, 255, 543, 253, IMAGE_TYPE::RZ_TEX_GAMENAME);
 
-    if (menuButton(540, 165, 380, 105, IMAGE_TYPE::RZ_BTN_MM_QUICKMATCH_NORMAL,
+    if (menuButton(controls::kMenuQuickMatch, IMAGE_TYPE::RZ_BTN_MM_QUICKMATCH_NORMAL,
                    IMAGE_TYPE::RZ_BTN_MM_QUICKMATCH_ACTIVE)) {
         isPlayingTournament = false;
         DataPrefix = "Q";
         GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
     }
-    if (menuButton(540, 290, 380, 105, IMAGE_TYPE::RZ_BTN_MM_TOURNAMENT_NORMAL,
+    if (menuButton(controls::kMenuTournament, IMAGE_TYPE::RZ_BTN_MM_TOURNAMENT_NORMAL,
                    IMAGE_TYPE::RZ_BTN_MM_TOURNAMENT_ACTIVE))
         openTournament();
 

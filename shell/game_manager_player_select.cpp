@@ -5,6 +5,7 @@
 // pressed first. The rules of who may be chosen live in player_selection.cpp.
 #include "batting/batsman_script.h"
 #include "bowling/bowler_script.h"
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "match/ingame_controller.h"
@@ -140,7 +141,7 @@ void GameManager::StartBatsmanSelectScreen() {
     log.publish("BatsManIndex", BatsManIndex);
     log.publish("RunnerIndex", RunnerIndex);
 
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 590, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;
@@ -208,7 +209,7 @@ void GameManager::BatsmanSelectScreen() {
 
     engine().stateLog.publish("BatsManIndex", BatsManIndex);
 
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;
@@ -286,7 +287,7 @@ void GameManager::BowlerSelectScreen() {
 
     engine().stateLog.publish("BowlerIndex", BowlerIndex);
 
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 590, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;

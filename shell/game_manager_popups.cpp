@@ -1,4 +1,5 @@
 // The confirmation pop-ups several screens share, and the small full-screen states.
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/gui_manager.h"
@@ -45,11 +46,11 @@ bool GameManager::CommonButton(const engine::Rect& button, const engine::Rect& c
 }
 
 bool GameManager::YesButton() {
-    return CommonButton({312, 385, 134, 70}, {330, 395, 100, 50}, "YES");
+    return CommonButton(controls::kPopupYes, {330, 395, 100, 50}, "YES");
 }
 
 bool GameManager::NoButton() {
-    return CommonButton({525, 385, 134, 70}, {565, 395, 50, 50}, "NO");
+    return CommonButton(controls::kPopupNo, {565, 395, 50, 50}, "NO");
 }
 
 bool GameManager::InvisibleButton(float x, float y, float w, float h) {
@@ -58,7 +59,7 @@ bool GameManager::InvisibleButton(float x, float y, float w, float h) {
 
 bool GameManager::CommonBackButton() {
     // Both are drawn every pass; either one pressed goes back.
-    const bool hotArea = InvisibleButton(0, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kBackArea);
     const bool face = gui::Button(14, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_BACK_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_BACK_ACTIVE, false, nullptr, "");
     return hotArea || face;

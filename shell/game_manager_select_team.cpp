@@ -5,6 +5,7 @@
 // Next hands the choices to the match through the manager's fields and the store.
 #include "batting/batsman_script.h"
 #include "bowling/bowler_script.h"
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "platform/app/engine.h"
@@ -40,7 +41,7 @@ int wrapped(int index, int count) {
 
 // An arrow with a touch area larger than its picture, as a fingertip needs.
 bool arrow(GameManager& manager, float x, float y, bool left) {
-    const bool area = manager.InvisibleButton(x - 12, y - 14, 44, 58);
+    const bool area = manager.InvisibleButton(controls::arrowArea(x, y));
     const bool face =
         left ? gui::Button(x, y, 20, 26, IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_NORMAL,
                            IMAGE_TYPE::TOV_BTN_SETTINGS_OPTION_1_LEFT_ACTIVE, false, nullptr, "")
@@ -50,10 +51,10 @@ bool arrow(GameManager& manager, float x, float y, bool left) {
 }
 
 // A pair of arrows around a value: the step they ask for (-1, 0 or +1).
-int arrowStep(GameManager& manager, float leftX, float rightX, float y) {
+int arrowStep(GameManager& manager, const controls::ArrowPair& arrows) {
     int step = 0;
-    if (arrow(manager, leftX, y, true)) step -= 1;
-    if (arrow(manager, rightX, y, false)) step += 1;
+    if (arrow(manager, arrows.leftX, arrows.y, true)) step -= 1;
+    if (arrow(manager, arrows.rightX, arrows.y, false)) step += 1;
     return step;
 }
 
@@ -112,7 +113,7 @@ void GameManager::SelectTeam() {
     valueLabel(52, 162, 205, 76, TempTeamName[std::clamp(shownPlayer, 0, kLastTeam)]);
     gui::DrawTexture(82, 236, 145, 78, flagOf(shownPlayer));
     if (!tournament) {
-        const int step = arrowStep(*this, 71, 216, 263);
+        const int step = arrowStep(*this, controls::kSetUpPlayerTeam);
         if (step < 0) playerTeamIndex = PreviousTeamIndex(playerTeamIndex, opponentTeamIndex);
         if (step > 0) playerTeamIndex = NextTeamIndex(playerTeamIndex, opponentTeamIndex);
     }
@@ -120,7 +121,7 @@ void GameManager::SelectTeam() {
     valueLabel(658, 163, 205, 76, TempTeamName[std::clamp(shownOpponent, 0, kLastTeam)]);
     gui::DrawTexture(688, 235, 145, 78, flagOf(shownOpponent));
     if (!tournament) {
-        const int step = arrowStep(*this, 677, 822, 261);
+        const int step = arrowStep(*this, controls::kSetUpOpponentTeam);
         if (step < 0) opponentTeamIndex = PreviousTeamIndex(opponentTeamIndex, playerTeamIndex);
         if (step > 0) opponentTeamIndex = NextTeamIndex(opponentTeamIndex, playerTeamIndex);
     }
@@ -131,7 +132,7 @@ void GameManager::SelectTeam() {
     valueLabel(70, 440, 236, 53, TempGroundName[shownGround]);
     gui::DrawTexture(70, 345, 236, 86, groundPictureOf(shownGround));
     if (!tournament)
-        GroundIndex = wrapped(GroundIndex + arrowStep(*this, 46, 310, 375), kGroundCount);
+        GroundIndex = wrapped(GroundIndex + arrowStep(*this, controls::kSetUpGround), kGroundCount);
 
     // Overs and difficulty.
     const bool matchLengthOpen = !tournament || firstTournamentRound;
@@ -140,15 +141,15 @@ void GameManager::SelectTeam() {
     gui::DrawTexture(418, 388, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
     valueLabel(393, 384, 195, 53, std::to_string(overs[wrapped(OverIndex, kOverChoices)]));
     if (matchLengthOpen)
-        OverIndex = wrapped(OverIndex + arrowStep(*this, 378, 578, 397), kOverChoices);
+        OverIndex = wrapped(OverIndex + arrowStep(*this, controls::kSetUpOvers), kOverChoices);
 
     gui::Label(658, 339, 195, 53, "DIFFICULTY", kCaptionSize, captionColor,
                engine::TextAnchor::MiddleCenter);
     gui::DrawTexture(680, 388, 156, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
     valueLabel(660, 384, 195, 53, Difficulty[wrapped(DifficultyIndex, kDifficultyCount)]);
     if (matchLengthOpen)
-        DifficultyIndex =
-            wrapped(DifficultyIndex + arrowStep(*this, 648, 846, 397), kDifficultyCount);
+        DifficultyIndex = wrapped(DifficultyIndex + arrowStep(*this, controls::kSetUpDifficulty),
+                                  kDifficultyCount);
 
     // Play mode: a tournament match is always bat and ball.
     if (!tournament) {
@@ -156,7 +157,7 @@ void GameManager::SelectTeam() {
                    engine::TextAnchor::MiddleCenter);
         gui::DrawTexture(418, 486, 150, 45, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
         valueLabel(393, 482, 195, 53, Mode[wrapped(TempMode, kModeCount)]);
-        TempMode = wrapped(TempMode + arrowStep(*this, 378, 578, 495), kModeCount);
+        TempMode = wrapped(TempMode + arrowStep(*this, controls::kSetUpMode), kModeCount);
     }
 
     // Controls: the arrows go round swipe, tap and the joystick, the same three the
@@ -167,7 +168,7 @@ void GameManager::SelectTeam() {
     const int control = std::clamp(controlCount, 0, kControlSchemes - 1);
     valueLabel(660, 482, 195, 53,
                control == kJoystickControl ? std::string("Joystick Control") : Control[control]);
-    controlCount = wrapped(control + arrowStep(*this, 632, 864, 495), kControlSchemes);
+    controlCount = wrapped(control + arrowStep(*this, controls::kSetUpControl), kControlSchemes);
 
     engine::StateLog& log = engine().stateLog;
     log.publish("playerTeamIndex", shownPlayer);
@@ -186,7 +187,7 @@ void GameManager::SelectTeam() {
         return;
     }
 
-    const bool hotArea = InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (hotArea || face) startSelectedMatch();

@@ -1,5 +1,6 @@
 // The tournament's screens: the team choice, the group standings with the carry-on
 // question over them, and the not-qualified pop-up the result screen shows.
+#include "framework/control_rects.h"
 #include "framework/game_states.h"
 #include "framework/gui.h"
 #include "framework/image_type.h"
@@ -26,14 +27,14 @@ int wrapTeam(int index) {
 // image button each. With `imageEnabled` false (a scene is loading) only the hot area
 // answers.
 bool backControl(GameManager& manager, bool imageEnabled = true) {
-    const bool hotArea = manager.InvisibleButton(0, 572, 100, 65);
+    const bool hotArea = manager.InvisibleButton(controls::kBackArea);
     const bool face = gui::Button(14, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_BACK_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_BACK_ACTIVE, false, nullptr, "");
     return hotArea || (face && imageEnabled);
 }
 
 bool nextControl(GameManager& manager, bool imageEnabled = true) {
-    const bool hotArea = manager.InvisibleButton(860, 572, 100, 65);
+    const bool hotArea = manager.InvisibleButton(controls::kNextArea);
     const bool face = gui::Button(905, 591, 48, 39, IMAGE_TYPE::TOV_BTN_COMMON_NEXT_NORMAL,
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     return hotArea || (face && imageEnabled);
@@ -167,7 +168,7 @@ void GameManager::Tournament_Lose_PopUp() {
     gui::DrawTexture(134, 175, 692, 350, IMAGE_TYPE::TOV_TEX_SETTINGS_BG);
     gui::Label(200, 220, 560, 100, "You have not qualified for the next round.", 26, kWhite,
                engine::TextAnchor::MiddleCenter);
-    const engine::Rect okButton{399, 353, 162, 79};
+    const engine::Rect okButton = controls::kTournamentLoseOk;
     const bool ok =
         gui::Button(okButton, IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_NOTSELECTED,
                     IMAGE_TYPE::TOV_TEX_SELECTION_SCREEN_CAMERA_SELECTED, false, nullptr, "");

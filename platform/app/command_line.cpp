@@ -34,6 +34,8 @@ const char* commandLineHelp() {
            "  --screenshot FILE  write the last frame to FILE as PNG\n"
            "  --script FILE      replay an input script (see README)\n"
            "  --state-log FILE   write published state as JSON lines\n"
+           "  --autoplay LEVEL   the computer plays the player's side through his touches,\n"
+           "                     from the main menu: 0 poor, 1 club, 2 good (see README)\n"
            "  --scene NAME       start in this scene\n"
            "  --view NAME        match scenes: show only this camera or view (FrontViewPose,\n"
            "                     BowlerViewPose, PitchCameraPose or a camera's name)\n"
@@ -102,6 +104,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--state-log") {
             if (!value(v)) return std::nullopt;
             cl.stateLog = v;
+        } else if (arg == "--autoplay") {
+            if (!value(cl.autoplay)) return std::nullopt;
         } else if (arg == "--scene") {
             if (!value(cl.scene)) return std::nullopt;
         } else if (arg == "--view") {

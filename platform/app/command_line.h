@@ -19,6 +19,8 @@ struct CommandLine {
     std::filesystem::path screenshot;
     std::filesystem::path script;
     std::filesystem::path stateLog;
+    // The computer plays the player's side: "LEVEL[,key=value...]", read by the game.
+    std::string autoplay;
     std::string scene;
     // The scene viewer (match scenes): the camera or view to show, the ground, and a clip
     // whose pose the batsman holds at `poseAt` seconds.

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input_script.h"
+#include "platform/input/synthetic_input.h"
 #include "platform/prefs/data_dir.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/gl.h"
@@ -50,6 +51,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world(*this) {
 Engine::~Engine() {
     // Objects go first: their destructors still reach the systems and the GUI.
     world.destroyAll();
+    inputSources_.clear(); // a game-side source may reach its game's statics
     if (prefs_ && !prefs_->flush(Prefs::Retry::Now))
         log::error("settings could not be saved on exit");
     runEndResets();
@@ -99,6 +101,10 @@ void Engine::setScreenSize(int width, int height) {
 
 void Engine::setInputScript(std::unique_ptr<InputScript> script) {
     script_ = std::move(script);
+}
+
+void Engine::addInputSource(std::unique_ptr<InputSource> source) {
+    inputSources_.push_back(std::move(source));
 }
 
 void Engine::setStateLogFile(const std::filesystem::path& path) {
@@ -197,6 +203,8 @@ void Engine::frame(double realElapsed) {
         setScreenSize(window_->width(), window_->height());
     }
     if (script_) script_->feed(*this);
+    for (auto& source : inputSources_)
+        source->feed(*this);
     input.beginFrame(time.realtimeSinceStartup, screenHeight_);
 
     fixedSteps();

@@ -22,6 +22,7 @@ class Gui;
 class Prefs;
 class Window;
 class InputScript;
+class InputSource;
 
 // A part of the engine that takes a turn in the frame. Each hook is called at its place
 // in the frame order (see Engine::frame); the defaults do nothing.
@@ -112,6 +113,8 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
     void setInputScript(std::unique_ptr<InputScript> script);
+    // A program that plays through the input path (fed each frame after the script).
+    void addInputSource(std::unique_ptr<InputSource> source);
     void setStateLogFile(const std::filesystem::path& path);
     // Writes the last presented frame to a PNG at the end of this frame (and on exit).
     void requestScreenshot(const std::filesystem::path& path);
@@ -143,6 +146,7 @@ class Engine {
     std::unique_ptr<Gui> gui_;
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<InputScript> script_;
+    std::vector<std::unique_ptr<InputSource>> inputSources_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<std::filesystem::path> pendingScreenshots_;
     std::filesystem::path exitScreenshot_;

@@ -16,10 +16,15 @@ using testing_support::writeFile;
 
 TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     // The viewer's rows: --at needs --pose, the flags need a match scene, the camera must
-    // exist. --autoplay is refused until the computer can play both sides.
+    // exist. --autoplay takes a level and settings the set-up offers.
     const std::vector<std::vector<std::string>> bad = {
         {"--no-such-flag"},
         {"--autoplay", "--headless", "--frames", "5"},
+        {"--autoplay"},
+        {"--autoplay", "3"},
+        {"--autoplay", "1,overs=7"},
+        {"--autoplay", "1,control=mouse"},
+        {"--autoplay", "1,speed=9"},
         {"--frames", "ten"},
         {"--frames"},
         {"--seed", "-3"},
@@ -45,7 +50,7 @@ TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     const auto help = runBoundary({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--state-log"), std::string::npos);
-    EXPECT_EQ(help.output.find("--autoplay"), std::string::npos) << "help offers a refused option";
+    EXPECT_NE(help.output.find("--autoplay"), std::string::npos);
 }
 
 TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {
