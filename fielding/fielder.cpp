@@ -136,6 +136,9 @@ void Fielder::spawnFielder() {
     carry_ = glm::vec3(0.0f);
     divingStop_ = false;
     walkedIn_ = false;
+    backedUp_ = false;
+    throwToBowlersEnd_ = stumpsBroken_ = runOut_ = relayed_ = false;
+    mendBowlersStumps();
     if (NearPointToBall) {
         NearPointToBall->transform().setParent(nullptr);
         NearPointToBall->transform().setPosition(transform().position());
@@ -310,6 +313,12 @@ void Fielder::idle() {
     else
         faceStriker();
     if (tryTakeBall()) return;
+    // With the ball out in the field the bowler goes to his stumps for the throw.
+    if (isBowlerFielder() && fieldingActivated && !backedUp_ && !ballPick && ball() &&
+        !ball()->isBallAtWicketKeeper && !ball()->isHitToBoundaryLine) {
+        startBackUp();
+        return;
+    }
     if (ballPick || ballTaken()) return;
     const bool sent = isBowlerFielder() ? MoveBowlerTowardBall : (fieldingActivated && activate);
     if (sent) {
@@ -400,10 +409,7 @@ void Fielder::Dive() {
         runToward(diveTo_, glm::distance(diveFrom_, diveTo_) / v::kDiveSlideTime);
     if (stateTime_ >= v::kDiveTime) {
         divingStop_ = false;
-        float toKeeper = 0.0f;
-        if (const WicketKeeper* keeper = WicketKeeper::SharedInstance())
-            toKeeper = glm::distance(transform().position(), keeper->transform().position());
-        setCurrentStateTo(throwFor(toKeeper, isBowlerFielder()));
+        setCurrentStateTo(throwFor(throwDistance(), isBowlerFielder()));
     }
 }
 

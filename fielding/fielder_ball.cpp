@@ -168,10 +168,7 @@ void Fielder::ballReached() {
     b->isFielderWaitingForBall = true;
     ballPick = !grounded; // a catch is in hand at once; a pick-up at the pick moment
     if (grounded) {
-        float toKeeper = 0.0f;
-        if (const WicketKeeper* keeper = WicketKeeper::SharedInstance())
-            toKeeper = glm::distance(transform().position(), keeper->transform().position());
-        setCurrentStateTo(throwFor(toKeeper, isBowlerFielder()));
+        setCurrentStateTo(throwFor(throwDistance(), isBowlerFielder()));
     } else {
         setCurrentStateTo(S::CATCH_BOWLER);
     }
@@ -195,11 +192,8 @@ void Fielder::enterThrow() {
         b->isBallInFielderHand = true;
     }
     MoveBowlerTowardBall = false;
-    if (keeper) {
-        glm::vec3 to = keeper->transform().position();
-        to.y = transform().position().y;
-        if (glm::length(onGround(to - transform().position())) > 1e-3f) transform().lookAt(to);
-    }
+    throwToBowlersEnd_ = throwToBowlersEndNow();
+    faceThrowTarget();
 }
 
 float Fielder::stateClock() const {
@@ -233,8 +227,16 @@ void Fielder::pickAndThrow() {
         ballPick = true;
     }
     if (b && !b->isBallThrownAtWeeketKeeper && t >= th.release) {
-        releaseThrow();
-        b->setNearLobTrajectoryVariables(th.lobSpeed, th.lobHeight);
+        // The end is settled as the ball leaves his hand: the run may have changed.
+        if (const bool toBowlersEnd = throwToBowlersEndNow(); toBowlersEnd != throwToBowlersEnd_) {
+            throwToBowlersEnd_ = toBowlersEnd;
+            faceThrowTarget();
+        }
+        releaseThrow(throwToBowlersEnd_);
+        if (b->isBallThrownAtBowlerEnd)
+            setBowlersEndLob();
+        else
+            b->setNearLobTrajectoryVariables(th.lobSpeed, th.lobHeight);
     } else if (b && !b->isBallThrownAtWeeketKeeper && t > th.pick) {
         if (DummyballPosition) DummyballPosition->setActive(true);
         holdBall(*b);
@@ -246,9 +248,10 @@ void Fielder::pickAndThrow() {
         setCurrentStateTo(S::IDLE);
 }
 
-void Fielder::releaseThrow() {
+void Fielder::releaseThrow(bool toBowlersEnd) {
     BallScript* b = ball();
     if (!b) return;
+    Fielder* receiver = toBowlersEnd ? bowlersEndFielder() : nullptr;
     if (DummyballPosition) DummyballPosition->setActive(false);
     const glm::vec3 hand = DummyballPosition ? DummyballPosition->transform().position()
                                              : transform().position() + glm::vec3(0, 4.0f, 0);
@@ -260,7 +263,9 @@ void Fielder::releaseThrow() {
     b->startPos = glm::vec3(0.0f);
     b->lerpPos = 0.0f;
     b->isBallInFielderHand = false;
-    b->isBallThrownAtWeeketKeeper = true;
+    b->isBallThrownAtWeeketKeeper = true; // on its way in, to either end
+    b->isBallThrownAtBowlerEnd = receiver != nullptr;
+    b->BowlerEndFielder = receiver;
     if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->fielder = &gameObject();
     b->setRendererON();
     camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);

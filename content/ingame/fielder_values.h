@@ -70,6 +70,31 @@ constexpr float kCatchCarry = 0.15f;
 // The rope: a fielder holding the ball beyond it has carried it over.
 constexpr float kRopeRadius = 190.0f;
 
+// The bowler's end. Once the ball is out in the field the bowler-fielder runs to his
+// place just behind the stumps there (clear of the umpire, 6 behind them) to take a
+// throw; within this of it he is ready for one.
+constexpr float kBehindBowlersStumps = 1.6f;
+constexpr float kBackUpSpeed = 40.0f;
+constexpr float kBackUpClipSpeed = 1.4f;
+constexpr float kReadyWithin = 6.0f;
+// Two batsmen this close to equally short of their ground are level: the throw goes to
+// the end the fielder is nearer.
+constexpr float kLevelShort = 1.0f;
+// The throw taken at the bowler's stumps: the bails off this soon after; the ball on to
+// the keeper a little later when nobody was out; the take over after this long.
+constexpr float kStumpsBreakAfter = 0.25f;
+constexpr float kRelayAfter = 0.5f;
+constexpr float kTakeAtStumpsTime = 1.2f;
+// A throw at the bowler's stumps flies flat and hard, 75 units (25 m) a second, rising a
+// twentieth of its length; never quicker than a quarter second nor slower than 1.25 s.
+constexpr float kBowlersEndThrowSpeed = 75.0f;
+constexpr float kBowlersEndArc = 0.05f;
+constexpr float kQuickestThrow = 0.25f;
+constexpr float kLongestFlight = 1.25f;
+// The relay from the stumps to the keeper: a quick flat one down the pitch.
+constexpr float kRelayLobSpeed = 1.4f;
+constexpr float kRelayLobHeight = 4.0f;
+
 // However the clips play, a throw, a catch or an appeal is over in this long.
 constexpr float kLongestThrow = 2.5f;
 

@@ -1,7 +1,8 @@
 // The fielders in the real match scene: who is sent for the ball, the pick-up and the
 // throw the keeper takes, the bowler-fielder's soft hit, catches and their appeal (out,
 // not out off a free hit, a no-ball off a no-ball), a catch carried over the rope, and
-// the throw that runs a batsman out or comes too late.
+// the throw that runs a batsman out or comes too late, at either end, and the choice of
+// end.
 #include "tests/match/match_fixture.h"
 
 #include "bowling/ball_indicator_script.h"
@@ -428,6 +429,92 @@ TEST_F(FielderTest, AThrowThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
         stepUntil([&] { return decision() != UMPIRE_DECISION::IDLE; }, 3.0f);
         EXPECT_EQ(decision() == UMPIRE_DECISION::OUT, c.out) << umpireDecisionName(decision());
         EXPECT_EQ(match().WicketCount, c.out ? 1 : 0);
+    }
+}
+
+TEST_F(FielderTest, TheThrowGoesToTheEndWhereTheRunOutIsOn) {
+    struct Case {
+        const char* what;
+        RunShort run;
+        float toKeeper, toBowlersStumps;
+        bool ready; // someone at the bowler's stumps to take it
+        bool bowlersEnd;
+    };
+    const std::vector<Case> cases = {
+        {"nobody running", {0, 0}, 120, 40, true, false},
+        {"level, nearer the bowler's end", {20, 20}, 120, 40, true, true},
+        {"level, nearer the keeper", {20, 20}, 40, 120, true, false},
+        {"further from his ground at the bowler's end", {5, 30}, 40, 120, true, true},
+        {"further from his ground at the keeper's", {30, 5}, 120, 40, true, false},
+        {"home at the bowler's end", {25, 0}, 120, 40, true, false},
+        {"nobody at the bowler's stumps", {20, 20}, 120, 40, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(throwsToBowlersEnd(c.run, c.toKeeper, c.toBowlersStumps, c.ready), c.bowlersEnd)
+            << c.what;
+}
+
+TEST_F(FielderTest, AThrowToTheBowlersEndThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
+    struct Case {
+        const char* what;
+        bool setOffAtPickUp; // as he goes down for the ball, else just after he has it
+        bool out;
+    };
+    // Both times the batsmen are short as the ball leaves his hand, so it goes to the
+    // bowler's end: set off early and they are home as it gets there (it goes on to the
+    // keeper); set off late and the one running to the bowler's end is yards short.
+    const std::vector<Case> cases = {{"home before the throw", true, false},
+                                     {"beaten by the throw", false, true}};
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    onScreen = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball().resetBallVariables();
+        match().spawnFielders();
+        keeper().StartWicketKeeper();
+        striker().StartBatsMan();
+        striker().isBatsManOut = false;
+        match().WicketCount = 0;
+        quietUmpire();
+        frames(2);
+        keeper().setCurrentStateTo(WICKET_KEEPER_STATES::RUN_TOWARDS_STUMP);
+        // The bowler has followed through and is the fielder at the bowler's end.
+        Fielder* bf = bowlerFielder();
+        ASSERT_NE(bf, nullptr);
+        bf->gameObject().setActive(true);
+        if (engine::Transform* figure = bf->transform().child(0))
+            figure->gameObject().setActive(true);
+        bf->transform().setPosition({2.5f, 0, -22.0f});
+        // The fielder nearest the bowler's stumps gets the ball at his feet.
+        const glm::vec3 bowlersStumps{0, 0, -29.46f};
+        Fielder* nearest = field[0];
+        for (Fielder* f : field)
+            if (glm::distance(at(*f), bowlersStumps) < glm::distance(at(*nearest), bowlersStumps))
+                nearest = f;
+        Fielder& f = *nearest;
+        // Wide of long-off's line, 44 from the bowler's stumps and 96 from the keeper.
+        f.transform().setPosition({-30.0f, 0, -62.0f});
+        Fielder::fieldingActivated = true;
+        ASSERT_TRUE(stepUntil([&] { return bf->readyAtBowlersStumps(); }, 2.0f))
+            << "the bowler never got to his stumps";
+        struck(at(f) + glm::vec3(0, 0.2f, 0), {0, 0, 0}, true);
+        ASSERT_TRUE(stepUntil([&] { return f.currentState != F::IDLE; }, 0.5f));
+        if (c.setOffAtPickUp) striker().setCurrentStateTo(BATSMAN_STATES::RUN);
+        ASSERT_TRUE(stepUntil([&] { return f.ballPick; }, 1.0f));
+        if (!c.setOffAtPickUp) {
+            step(0.1f);
+            striker().setCurrentStateTo(BATSMAN_STATES::RUN);
+        }
+        ASSERT_TRUE(stepUntil([&] { return ball().isBallThrownAtWeeketKeeper; }, 2.0f));
+        EXPECT_TRUE(ball().isBallThrownAtBowlerEnd) << "thrown to the keeper";
+        stepUntil(
+            [&] { return decision() != UMPIRE_DECISION::IDLE || ball().isBallAtWicketKeeper; },
+            4.0f);
+        EXPECT_EQ(decision() == UMPIRE_DECISION::OUT, c.out) << umpireDecisionName(decision());
+        EXPECT_EQ(match().WicketCount, c.out ? 1 : 0);
+        if (!c.out) {
+            EXPECT_TRUE(ball().isBallAtWicketKeeper) << "the ball never came back to the keeper";
+        }
     }
 }
 
