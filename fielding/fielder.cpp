@@ -134,7 +134,7 @@ void Fielder::spawnFielder() {
     activate = ballPick = false;
     fieldingActivated = MoveBowlerTowardBall = false;
     carry_ = glm::vec3(0.0f);
-    divingStop_ = false;
+    divingStop_ = sliding_ = slideHeld_ = false;
     walkedIn_ = false;
     backedUp_ = false;
     throwToBowlersEnd_ = stumpsBroken_ = runOut_ = relayed_ = false;
@@ -240,7 +240,11 @@ void Fielder::playStateClip(FIELDER_STATES state) {
     const auto index = static_cast<std::size_t>(state);
     if (index >= match->FieldersAnimationClips.size() || !match->FieldersAnimationClips[index])
         return;
-    const engine::AnimationClipPtr& clipFile = match->FieldersAnimationClips[index];
+    playClip(match->FieldersAnimationClips[index]);
+}
+
+void Fielder::playClip(const engine::AnimationClipPtr& clipFile) {
+    if (!clipFile) return;
     engine::Animation* anim = animation();
     if (!clipName.empty() && clipName != clipFile->name()) anim->removeClip(clipName);
     clipName = clipFile->name();
@@ -346,7 +350,7 @@ void Fielder::moveTowardsBall() {
         setCurrentStateTo(S::IDLE);
         return;
     }
-    if (tryTakeBall()) return;
+    if (slideAtRope() || tryTakeBall()) return;
     const Interception meet = interception();
     if (NearPointToBall) NearPointToBall->transform().setPosition(meet.point);
     const glm::vec3 here = onGround(transform().position());
@@ -372,7 +376,8 @@ void Fielder::waitForBallToComeclose() {
         return;
     }
     faceBall(false);
-    if (tryTakeBall()) return;
+    // Waiting for it near the rope he goes down to meet it, to be sure it stays in.
+    if (slideAtRope() || tryTakeBall()) return;
     const Interception meet = interception();
     if (NearPointToBall) NearPointToBall->transform().setPosition(meet.point);
     if (glm::distance(onGround(transform().position()), meet.point) >= v::kLeaveThePoint)
@@ -398,6 +403,10 @@ void Fielder::walk() {
 
 void Fielder::Dive() {
     stateTime_ += engine().time.deltaTime;
+    if (sliding_) {
+        slide();
+        return;
+    }
     const bool over = clipRuns() ? !clipPlaying() : stateTime_ >= v::kDiveTime;
     if (!divingStop_) {
         if (over || stateTime_ >= content::ingame::fielders::kLongestThrow)

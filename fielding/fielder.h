@@ -141,6 +141,7 @@ class Fielder : public engine::Component {
     void bindHandler(void (Fielder::*handler)());
     void runHandler();
     void playStateClip(FIELDER_STATES state);
+    void playClip(const engine::AnimationClipPtr& clip);
     engine::Animation* animation();
     float clipTime() const;
     bool clipPlaying() const;
@@ -152,6 +153,10 @@ class Fielder : public engine::Component {
     bool tryTakeBall();
     // A dive full length at a ball racing past beyond his reach: true when he goes.
     bool diveAt();
+    // A sliding stop at the rope for a ball he would not otherwise reach inside it: true
+    // when he goes down.
+    bool slideAtRope();
+    void slide(); // the slide's frames, then up and throw
     bool stillChasing() const;
     void enterThrow();
     void enterCatch();
@@ -178,6 +183,8 @@ class Fielder : public engine::Component {
     bool walkedIn_ = false;   // he has walked in on this delivery
     bool divingStop_ = false; // a dive that stops the ball, then the throw
     glm::vec3 diveFrom_{0.0f}, diveTo_{0.0f};
+    bool sliding_ = false;           // a sliding stop at the rope (the dive's state, its own clip)
+    bool slideHeld_ = false;         // and he has the ball
     glm::vec3 carry_{0.0f};          // his run's velocity, carried into a catch
     float stateTime_ = 0.0f;         // seconds in a throw, catch or appeal
     bool effectShown_ = false;       // the appeal's answer is on screen

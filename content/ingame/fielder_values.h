@@ -53,6 +53,21 @@ constexpr float kDiveHeight = 3.0f;
 constexpr float kDiveTime = 1.0f;
 constexpr float kDiveSlideTime = 0.35f;
 
+// A ball running on toward the rope, low, that a chaser can get to within a slide is
+// met with a sliding stop: within this of the rope; the ball stopped at least this far
+// inside it, where it will be as the slide ends; he goes down this far from that point
+// at most (and at least, or he just picks it up), slides there in this long, and is up to throw
+// this long after he went down.
+constexpr const char* kSlideClip = "AnimationClips/Fielder_Slide";
+constexpr float kSlideNearRope = 30.0f;
+constexpr float kSlideInsideRope = 3.0f;
+constexpr float kSlideReach = 12.0f;
+constexpr float kSlideShortest = 1.0f;
+constexpr float kSlideTime = 0.4f;
+constexpr float kSlideUpAfter = 1.1f;
+// The ball ends up by his right hand as he lies along the grass.
+constexpr float kSlideHandAside = 1.2f;
+
 // The throws by distance to the keeper (about 55 m and 58 m).
 constexpr float kOverarmThrowFrom = 160.0f;
 constexpr float kFarThrowFrom = 170.0f;

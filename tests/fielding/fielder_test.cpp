@@ -265,6 +265,44 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
     }
 }
 
+TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
+    struct Case {
+        float ballAt; // from the middle, the rope at 190, the chaser 6 behind the ball
+        bool slide;
+    };
+    // In the open field he runs it down and picks it up, neither sliding nor diving.
+    for (const Case& c : {Case{160.0f, true}, Case{100.0f, false}}) {
+        SCOPED_TRACE(c.ballAt);
+        ball().resetBallVariables();
+        match().spawnFielders();
+        quietUmpire();
+        frames(1);
+        Fielder& f = *field[7];
+        const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
+        f.transform().setPosition(out * (c.ballAt - 6.0f));
+        struck(out * c.ballAt + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
+        Fielder::fieldingActivated = true;
+        f.activate = true;
+        const bool slid = stepUntil(
+            [&] {
+                return f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT ||
+                       ball().isBallInFielderHand;
+            },
+            1.5f);
+        ASSERT_TRUE(slid) << fielderStateName(f.currentState);
+        EXPECT_EQ(f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT, c.slide)
+            << fielderStateName(f.currentState);
+        if (c.slide) {
+            EXPECT_EQ(f.clipName, "Fielder_Slide") << "a dive, not a slide";
+        }
+        ASSERT_TRUE(stepUntil([&] { return ball().isBallThrownAtWeeketKeeper; }, 3.0f))
+            << "never thrown in: " << fielderStateName(f.currentState);
+        EXPECT_FALSE(ball().isHitToBoundaryLine) << "it reached the rope";
+        EXPECT_LT(glm::length(glm::vec2(at(f).x, at(f).z)), 190.0f) << "he went over the rope";
+        EXPECT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 3.0f));
+    }
+}
+
 TEST_F(FielderTest, TheThrowByDistanceFromTheKeeper) {
     struct Case {
         float distance;
