@@ -8,10 +8,12 @@
 #include "bowling/ball_script.h"
 #include "content/ingame/fielder_values.h"
 #include "content/stadium/stadium_values.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_mode.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/app/engine.h"
@@ -443,6 +445,13 @@ void Fielder::runToward(const glm::vec3& to, float speed) {
         for (engine::GameObject* other : match->Fielders)
             if (other && other != &gameObject() && other->activeInHierarchy())
                 keepClear(onGround(other->transform().position()), v::kPersonalSpace);
+    // The batsmen and the umpire too: a fielder never runs or dives through a man.
+    if (const BatsmanScript* striker = BatsmanScript::SharedInstance())
+        keepClear(onGround(striker->transform().position()), v::kClearOfOthers);
+    if (const Runner* runner = Runner::SharedInstance())
+        keepClear(onGround(runner->transform().position()), v::kClearOfOthers);
+    if (const Umpire* umpire = Umpire::SharedInstance())
+        keepClear(onGround(umpire->transform().position()), v::kClearOfOthers);
     for (const float z : {content::stadium::kStumpsZ, -content::stadium::kStumpsZ})
         keepClear({0.0f, 0.0f, z}, v::kStumpsClearance);
     const float dt = engine().time.deltaTime;

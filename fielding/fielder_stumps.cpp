@@ -198,7 +198,7 @@ void Fielder::backUp() {
 void Fielder::takeThrowAtStumps() {
     BallScript* b = ball();
     stateTime_ = 0.0f;
-    stumpsBroken_ = runOut_ = relayed_ = false;
+    stumpsBroken_ = runOut_ = relayed_ = effectShown_ = false;
     ballPick = true;
     if (b) {
         b->setBallVelocitToZero();
@@ -236,8 +236,12 @@ void Fielder::takeAtStumps() {
                                             : STUMPS_ANIMATION::STUMPING_RIGHT_1);
             if (striker) striker->isBatsManOut = true;
             if (MatchEvents* events = MatchEvents::current()) events->strikerOut();
-            if (Effects* e = Effects::SharedInstance()) e->DisplayEffect(EFFECTS::EFFECT_OUT);
         }
+    }
+    // The broken wicket is seen before the word comes up.
+    if (runOut_ && !effectShown_ && stateTime_ >= v::kRunOutShownAfter) {
+        effectShown_ = true;
+        if (Effects* e = Effects::SharedInstance()) e->DisplayEffect(EFFECTS::EFFECT_OUT);
     }
     if (stumpsBroken_ && !runOut_ && !relayed_ && stateTime_ >= v::kRelayAfter && b) {
         // Nobody out: the ball goes on to the keeper, who settles the delivery (or runs

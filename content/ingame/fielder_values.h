@@ -76,6 +76,8 @@ constexpr float kFarThrowFrom = 170.0f;
 // through a wicket.
 constexpr float kPersonalSpace = 4.0f;
 constexpr float kStumpsClearance = 2.5f;
+// The batsmen and the umpire: close enough still to pick up a ball at a batsman's feet.
+constexpr float kClearOfOthers = 2.5f;
 
 // A catch taken at a run carries him on for the length of the take, slowing to a stop:
 // near the rope that may take him, ball in hand, over it.
@@ -98,6 +100,7 @@ constexpr float kLevelShort = 1.0f;
 // The throw taken at the bowler's stumps: the bails off this soon after; the ball on to
 // the keeper a little later when nobody was out; the take over after this long.
 constexpr float kStumpsBreakAfter = 0.25f;
+constexpr float kRunOutShownAfter = 0.9f; // the OUT picture, once the bails are seen off
 constexpr float kRelayAfter = 0.5f;
 constexpr float kTakeAtStumpsTime = 1.2f;
 // A throw at the bowler's stumps flies flat and hard, 75 units (25 m) a second, rising a
