@@ -424,6 +424,22 @@ void Fielder::Dive() {
     }
 }
 
+bool Fielder::someoneNear(const glm::vec3& at, float within) const {
+    auto near = [&](const engine::Component* c) {
+        return c && c->gameObject().activeInHierarchy() &&
+               glm::distance(onGround(c->transform().position()), onGround(at)) < within;
+    };
+    if (near(BatsmanScript::SharedInstance()) || near(Runner::SharedInstance()) ||
+        near(Umpire::SharedInstance()))
+        return true;
+    if (const InGamecontroller* match = InGamecontroller::SharedInstance())
+        for (engine::GameObject* other : match->Fielders)
+            if (other && other != &gameObject() && other->activeInHierarchy() &&
+                glm::distance(onGround(other->transform().position()), onGround(at)) < within)
+                return true;
+    return false;
+}
+
 void Fielder::runToward(const glm::vec3& to, float speed) {
     const glm::vec3 from = onGround(transform().position());
     const glm::vec3 gap = onGround(to) - from;

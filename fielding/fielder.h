@@ -153,6 +153,8 @@ class Fielder : public engine::Component {
     bool tryTakeBall();
     // A dive full length at a ball racing past beyond his reach: true when he goes.
     bool diveAt();
+    // Someone else (a team-mate, a batsman, the umpire) stands within `within` of `at`.
+    bool someoneNear(const glm::vec3& at, float within) const;
     // A sliding stop at the rope for a ball he would not otherwise reach inside it: true
     // when he goes down.
     bool slideAtRope();

@@ -106,6 +106,9 @@ bool Fielder::diveAt() {
         b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1 ||
         (!b->isHitToBat && !b->isHitToBody))
         return false;
+    // Never full length into a batsman, the umpire or a team-mate.
+    const glm::vec3 landing = onGround(at) - glm::normalize(toBall) * 1.5f;
+    if (someoneNear(landing, v::kDiveClear)) return false;
     relativePosition = transform().inverseTransformPoint(at);
     camera(CAMERA_TYPES::STEADY);
     if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->AIRunDecision = false;
@@ -115,7 +118,7 @@ bool Fielder::diveAt() {
     b->isFielderWaitingForBall = true;
     divingStop_ = true;
     diveFrom_ = here;
-    diveTo_ = onGround(at) - glm::normalize(toBall) * 1.5f;
+    diveTo_ = landing;
     setCurrentStateTo(relativePosition.x > 0.0f ? S::DIVE_RIGHT : S::DIVE_LEFT);
     return currentState != before;
 }
@@ -150,6 +153,7 @@ bool Fielder::slideAtRope() {
     glm::vec3 along = stop - here;
     along = glm::length(along) > 1e-3f ? glm::normalize(along) : glm::vec3(0, 0, 1);
     const glm::vec3 right = glm::cross(along, glm::vec3(0, 1, 0));
+    if (someoneNear(stop, v::kDiveClear)) return false;
     diveFrom_ = here;
     diveTo_ = stop - right * v::kSlideHandAside;
     relativePosition = transform().inverseTransformPoint(at);

@@ -52,6 +52,9 @@ constexpr float kDiveReach = 8.0f;
 constexpr float kDiveHeight = 3.0f;
 constexpr float kDiveTime = 1.0f;
 constexpr float kDiveSlideTime = 0.35f;
+// Laid out on the grass he takes up this much room round where he lands: nobody else may
+// be in it.
+constexpr float kDiveClear = 5.0f;
 
 // A ball running on toward the rope, low, that a chaser can get to within a slide is
 // met with a sliding stop: within this of the rope; the ball stopped at least this far
