@@ -149,6 +149,14 @@ bool Fielder::slideAtRope() {
     const glm::vec3 here = onGround(transform().position());
     const float gap = glm::distance(here, stop);
     if (gap > v::kSlideReach || gap < v::kSlideShortest) return false;
+    // A ball coming into his hands he just takes: the slide is for one going past or away.
+    const float speed = glm::length(velocity);
+    if (speed > 1e-3f) {
+        const glm::vec3 toHim = here - onGround(at);
+        const float ahead = glm::dot(toHim, velocity / speed);
+        const float aside = glm::length(toHim - velocity / speed * ahead);
+        if (ahead > 0.0f && aside < v::kTakeRadius) return false;
+    }
     // He slides feet first to lie beside it, the ball at his right hand.
     glm::vec3 along = stop - here;
     along = glm::length(along) > 1e-3f ? glm::normalize(along) : glm::vec3(0, 0, 1);

@@ -267,29 +267,35 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
 
 TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
     struct Case {
-        float ballAt; // from the middle, the rope at 190, the chaser 6 behind the ball
+        const char* what;
+        float ballAt;  // from the middle, the rope at 190
+        float fielder; // where he is along its line: behind it (less) or ahead of it
         bool slide;
     };
-    // In the open field he runs it down and picks it up, neither sliding nor diving.
-    for (const Case& c : {Case{160.0f, true}, Case{100.0f, false}}) {
-        SCOPED_TRACE(c.ballAt);
+    // In the open field he runs it down and picks it up, neither sliding nor diving; one
+    // coming into his hands near the rope he just takes.
+    const std::vector<Case> cases = {{"chasing it to the rope", 160.0f, 154.0f, true},
+                                     {"chasing it in the open", 100.0f, 94.0f, false},
+                                     {"coming to him at the rope", 160.0f, 172.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ball().resetBallVariables();
         match().spawnFielders();
         quietUmpire();
         frames(1);
         Fielder& f = *field[7];
         const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
-        f.transform().setPosition(out * (c.ballAt - 6.0f));
+        f.transform().setPosition(out * c.fielder);
         struck(out * c.ballAt + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
         Fielder::fieldingActivated = true;
         f.activate = true;
-        const bool slid = stepUntil(
+        const bool met = stepUntil(
             [&] {
                 return f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT ||
                        ball().isBallInFielderHand;
             },
             1.5f);
-        ASSERT_TRUE(slid) << fielderStateName(f.currentState);
+        ASSERT_TRUE(met) << fielderStateName(f.currentState);
         EXPECT_EQ(f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT, c.slide)
             << fielderStateName(f.currentState);
         if (c.slide) {
