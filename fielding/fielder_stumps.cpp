@@ -231,7 +231,8 @@ void Fielder::takeAtStumps() {
         // ground is out (the mad-umpire powers have their say as at the keeper's end).
         runOut_ = (!batMad && shortThere) || (ballMad && (shortThere || run.keeperEnd > 0.0f));
         if (runOut_) {
-            const bool left = transform().position().x >= 0.0f;
+            // The bails go the way the throw was coming.
+            const bool left = b && b->startPos.x >= 0.0f;
             playBowlersStumps(world(), left ? STUMPS_ANIMATION::STUMPING_LEFT_1
                                             : STUMPS_ANIMATION::STUMPING_RIGHT_1);
             if (striker) striker->isBatsManOut = true;
