@@ -238,18 +238,31 @@ TEST_F(FielderTest, AGroundedBallIsPickedUpAndThrownInAndTheKeeperTakesIt) {
 
 TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
     struct Case {
-        float wide; // how far to his side it passes
+        float wide;        // how far to his side it passes
+        bool someoneThere; // a man stands where he would first land
         bool dive;
     };
-    // Beyond a full-length dive it runs on past him.
-    for (const Case& c : {Case{6.0f, true}, Case{11.0f, false}}) {
-        SCOPED_TRACE(c.wide);
+    // Beyond a full-length dive it runs on past him. With a man where he would land he
+    // runs on after it and dives only once he is clear of him.
+    Umpire* umpire = Umpire::SharedInstance();
+    ASSERT_NE(umpire, nullptr);
+    const glm::vec3 umpireAt = umpire->transform().position();
+    for (const Case& c :
+         {Case{6.0f, false, true}, Case{11.0f, false, false}, Case{6.0f, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.wide << (c.someoneThere ? " someone there" : ""));
+        // The four of a ball that ran on past him is not to come in the middle of the next.
+        ball().stopDeliveryTimers();
+        quietUmpire();
         ball().resetBallVariables();
         match().spawnFielders();
+        umpire->transform().setPosition(umpireAt);
         frames(1);
         Fielder& f = *field[7]; // deep
         const glm::vec3 toMe = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
         const glm::vec3 side = glm::normalize(glm::cross(toMe, glm::vec3(0, 1, 0)));
+        // Off the ball's line (it would bounce off him), between it and the fielder.
+        if (c.someoneThere)
+            umpire->transform().setPosition(at(f) + side * (c.wide - 3.0f) + toMe * 3.0f);
         // Level with him as it goes by, too quick for him to get across.
         struck(at(f) + side * c.wide + glm::vec3(0, 0.2f, 0), toMe * 90.0f, true);
         Fielder::fieldingActivated = true;
@@ -259,10 +272,17 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
             1.0f);
         EXPECT_EQ(dived, c.dive) << fielderStateName(f.currentState);
         if (!c.dive) continue;
+        if (c.someoneThere) {
+            step(0.4f); // laid out on the grass
+            const glm::vec3 u = umpire->transform().position();
+            EXPECT_GE(glm::distance(glm::vec2(at(f).x, at(f).z), glm::vec2(u.x, u.z)), 4.0f)
+                << "he dived into the umpire";
+        }
         EXPECT_TRUE(ball().isBallInFielderHand);
         ASSERT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 5.0f))
             << "the ball he stopped never reached the keeper: " << fielderStateName(f.currentState);
     }
+    umpire->transform().setPosition(umpireAt);
 }
 
 TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
