@@ -205,7 +205,7 @@ void BallScript::onTriggerEnter(engine::Collider& other) {
             return;
         setBallAtWKeeper();
     } else if (tag == "WK_catchPos") {
-        setBallAtWKeeper();
+        if (!isBallThrownAtBowlerEnd) setBallAtWKeeper(); // a throw past him to the other end
     } else if (tag == "BackSide") {
         if (isFunMode()) setInGameState(1.3f, INGAME_STATES::BOWLER_RETURN_BACK);
     } else if (tag == "StadiumBoundary") {

@@ -81,6 +81,15 @@ void BallScript::setBallAtWKeeper() {
         setInGameState(kReturnBackDelay, INGAME_STATES::BOWLER_RETURN_BACK);
 }
 
+void BallScript::setBallAtBowlersEnd() {
+    moveAccuracyBall = false;
+    stopAIRunDelay();
+    if (InGamecontroller* match = InGamecontroller::SharedInstance()) match->AIRunDecision = false;
+    isBallInFielderHand = true;
+    publishPhase("bowlersEnd");
+    if (BowlerEndFielder) BowlerEndFielder->takeThrowAtStumps();
+}
+
 void BallScript::setInGameState(float seconds, INGAME_STATES state) {
     startRoutine(setInGameStateRoutine(seconds, state));
 }

@@ -144,7 +144,16 @@ void BallScript::fixedUpdate() {
         if (GameManager* m = GameManager::SharedInstance(); m && m->isFunMode) funModeEndOfBall();
     }
 
-    if (isBallThrownAtWeeketKeeper && WicketKeeperGlovesPosition) {
+    if (isBallThrownAtWeeketKeeper && isBallThrownAtBowlerEnd) {
+        // To the bowler's end: held there once it arrives, until it is sent on.
+        if (BowlerEndFielder && !isBallInFielderHand) {
+            engine::Transform& hands = BowlerEndFielder->takePoint();
+            LobTrajectory(transform(), hands);
+            setRendererON();
+            if (glm::distance(transform().position(), hands.position()) <= kGlovesReach)
+                setBallAtBowlersEnd();
+        }
+    } else if (isBallThrownAtWeeketKeeper && WicketKeeperGlovesPosition) {
         engine::Transform& gloves = WicketKeeperGlovesPosition->transform();
         LobTrajectory(transform(), gloves);
         if (!isBallAtWicketKeeper &&
@@ -251,6 +260,8 @@ void BallScript::stopDeliveryTimers() {
 void BallScript::resetBallVariables() {
     isBallAtWicketKeeper = throwBallOnStump = ishitToStump = isBallInFielderHand = false;
     isActivateBowlerAsFielder = isBallThrownAtWeeketKeeper = isBallGrounded = false;
+    isBallThrownAtBowlerEnd = false;
+    BowlerEndFielder = nullptr;
     isWideBall = isHitToBat = isHitToBody = isFielderWaitingForBall = batBodyConflict = false;
     startPos = glm::vec3(0.0f);
     speed = tempSpeed;

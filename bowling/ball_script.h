@@ -29,6 +29,8 @@ class Rigidbody;
 class Transform;
 } // namespace engine
 
+class Fielder;
+
 class BallScript : public engine::Component {
   public:
     BallScript();
@@ -85,7 +87,10 @@ class BallScript : public engine::Component {
     bool isUsedBatPos = false; // at the bat hit, first move the ball to the bat point
     int FourCommentryIndex = 0;
     int runProbability = 0;
-    bool isBallThrownAtWeeketKeeper = false;
+    bool isBallThrownAtWeeketKeeper = false; // thrown in, to the keeper or the bowler's end
+    // The throw goes to the bowler's end, to this fielder's hands there.
+    bool isBallThrownAtBowlerEnd = false;
+    Fielder* BowlerEndFielder = nullptr;
 
     // ---- The lob to the keeper's gloves.
     float speed = 1.0f;
@@ -105,6 +110,8 @@ class BallScript : public engine::Component {
     void setShotAccuracyType();
     // The ball reaches the keeper's gloves (from a delivery or a throw).
     void setBallAtWKeeper();
+    // A throw reaches the hands of the fielder at the bowler's stumps.
+    void setBallAtBowlersEnd();
     // After `seconds`, when the match is still waiting on this ball (READY_TO_PLAY, the
     // striker in his ground, no stumping, no throw at the stumps): on a no-ball the free
     // hit and the umpire's NO_BALL, else the match goes to `state`.

@@ -8,10 +8,12 @@
 #include "bowling/ball_script.h"
 #include "content/ingame/fielder_values.h"
 #include "content/stadium/stadium_values.h"
+#include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
 #include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/match_mode.h"
+#include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
 #include "platform/app/engine.h"
@@ -134,8 +136,11 @@ void Fielder::spawnFielder() {
     activate = ballPick = false;
     fieldingActivated = MoveBowlerTowardBall = false;
     carry_ = glm::vec3(0.0f);
-    divingStop_ = false;
+    divingStop_ = sliding_ = slideHeld_ = false;
     walkedIn_ = false;
+    backedUp_ = false;
+    throwToBowlersEnd_ = stumpsBroken_ = runOut_ = relayed_ = false;
+    mendBowlersStumps();
     if (NearPointToBall) {
         NearPointToBall->transform().setParent(nullptr);
         NearPointToBall->transform().setPosition(transform().position());
@@ -237,7 +242,11 @@ void Fielder::playStateClip(FIELDER_STATES state) {
     const auto index = static_cast<std::size_t>(state);
     if (index >= match->FieldersAnimationClips.size() || !match->FieldersAnimationClips[index])
         return;
-    const engine::AnimationClipPtr& clipFile = match->FieldersAnimationClips[index];
+    playClip(match->FieldersAnimationClips[index]);
+}
+
+void Fielder::playClip(const engine::AnimationClipPtr& clipFile) {
+    if (!clipFile) return;
     engine::Animation* anim = animation();
     if (!clipName.empty() && clipName != clipFile->name()) anim->removeClip(clipName);
     clipName = clipFile->name();
@@ -310,6 +319,12 @@ void Fielder::idle() {
     else
         faceStriker();
     if (tryTakeBall()) return;
+    // With the ball out in the field the bowler goes to his stumps for the throw.
+    if (isBowlerFielder() && fieldingActivated && !backedUp_ && !ballPick && ball() &&
+        !ball()->isBallAtWicketKeeper && !ball()->isHitToBoundaryLine) {
+        startBackUp();
+        return;
+    }
     if (ballPick || ballTaken()) return;
     const bool sent = isBowlerFielder() ? MoveBowlerTowardBall : (fieldingActivated && activate);
     if (sent) {
@@ -337,7 +352,7 @@ void Fielder::moveTowardsBall() {
         setCurrentStateTo(S::IDLE);
         return;
     }
-    if (tryTakeBall()) return;
+    if (slideAtRope() || tryTakeBall()) return;
     const Interception meet = interception();
     if (NearPointToBall) NearPointToBall->transform().setPosition(meet.point);
     const glm::vec3 here = onGround(transform().position());
@@ -363,7 +378,8 @@ void Fielder::waitForBallToComeclose() {
         return;
     }
     faceBall(false);
-    if (tryTakeBall()) return;
+    // Waiting for it near the rope he goes down to meet it, to be sure it stays in.
+    if (slideAtRope() || tryTakeBall()) return;
     const Interception meet = interception();
     if (NearPointToBall) NearPointToBall->transform().setPosition(meet.point);
     if (glm::distance(onGround(transform().position()), meet.point) >= v::kLeaveThePoint)
@@ -389,6 +405,10 @@ void Fielder::walk() {
 
 void Fielder::Dive() {
     stateTime_ += engine().time.deltaTime;
+    if (sliding_) {
+        slide();
+        return;
+    }
     const bool over = clipRuns() ? !clipPlaying() : stateTime_ >= v::kDiveTime;
     if (!divingStop_) {
         if (over || stateTime_ >= content::ingame::fielders::kLongestThrow)
@@ -400,11 +420,24 @@ void Fielder::Dive() {
         runToward(diveTo_, glm::distance(diveFrom_, diveTo_) / v::kDiveSlideTime);
     if (stateTime_ >= v::kDiveTime) {
         divingStop_ = false;
-        float toKeeper = 0.0f;
-        if (const WicketKeeper* keeper = WicketKeeper::SharedInstance())
-            toKeeper = glm::distance(transform().position(), keeper->transform().position());
-        setCurrentStateTo(throwFor(toKeeper, isBowlerFielder()));
+        setCurrentStateTo(throwFor(throwDistance(), isBowlerFielder()));
     }
+}
+
+bool Fielder::someoneNear(const glm::vec3& at, float within) const {
+    auto near = [&](const engine::Component* c) {
+        return c && c->gameObject().activeInHierarchy() &&
+               glm::distance(onGround(c->transform().position()), onGround(at)) < within;
+    };
+    if (near(BatsmanScript::SharedInstance()) || near(Runner::SharedInstance()) ||
+        near(Umpire::SharedInstance()))
+        return true;
+    if (const InGamecontroller* match = InGamecontroller::SharedInstance())
+        for (engine::GameObject* other : match->Fielders)
+            if (other && other != &gameObject() && other->activeInHierarchy() &&
+                glm::distance(onGround(other->transform().position()), onGround(at)) < within)
+                return true;
+    return false;
 }
 
 void Fielder::runToward(const glm::vec3& to, float speed) {
@@ -428,6 +461,13 @@ void Fielder::runToward(const glm::vec3& to, float speed) {
         for (engine::GameObject* other : match->Fielders)
             if (other && other != &gameObject() && other->activeInHierarchy())
                 keepClear(onGround(other->transform().position()), v::kPersonalSpace);
+    // The batsmen and the umpire too: a fielder never runs or dives through a man.
+    if (const BatsmanScript* striker = BatsmanScript::SharedInstance())
+        keepClear(onGround(striker->transform().position()), v::kClearOfOthers);
+    if (const Runner* runner = Runner::SharedInstance())
+        keepClear(onGround(runner->transform().position()), v::kClearOfOthers);
+    if (const Umpire* umpire = Umpire::SharedInstance())
+        keepClear(onGround(umpire->transform().position()), v::kClearOfOthers);
     for (const float z : {content::stadium::kStumpsZ, -content::stadium::kStumpsZ})
         keepClear({0.0f, 0.0f, z}, v::kStumpsClearance);
     const float dt = engine().time.deltaTime;

@@ -20,6 +20,7 @@
 namespace engine {
 class Animation;
 class GameObject;
+class Transform;
 } // namespace engine
 
 // The values index the fielders' clip table (the controller's FieldersAnimationClips).
@@ -47,6 +48,21 @@ const char* fielderStateName(FIELDER_STATES state);
 // bowler-fielder throws near up to 170 and overarm beyond; a fielder near under 160,
 // overarm from 160 and under-arm (a high lob) from 170.
 FIELDER_STATES throwFor(float distanceToKeeper, bool bowlerFielder);
+
+// How far the batsman running to each end still has to go to make his ground there; 0
+// for an end nobody is running to, or once they are home.
+struct RunShort {
+    float keeperEnd = 0.0f;
+    float bowlerEnd = 0.0f;
+};
+// The batsmen's run as it stands now.
+RunShort runShortNow();
+// Whether a fielder with the ball throws to the bowler's end rather than to the keeper:
+// only with a batsman short of his ground there and someone at those stumps to take it;
+// then at the end where the batsman is further from his ground, and when that is level,
+// at the end the fielder is nearer.
+bool throwsToBowlersEnd(const RunShort& run, float toKeeper, float toBowlersStumps,
+                        bool bowlersEndReady);
 
 class Fielder : public engine::Component {
   public:
@@ -95,6 +111,15 @@ class Fielder : public engine::Component {
     // pick-up and throw, or nothing when it is out of his reach.
     void ballReached();
 
+    // ---- The bowler's end (the bowler-fielder): once the ball is out in the field he
+    // goes to his place behind the stumps there and takes the throw.
+    bool readyAtBowlersStumps() const;
+    // Where a throw to him ends: his hands.
+    engine::Transform& takePoint();
+    // The throw has reached his hands: the stumps broken with a batsman short of his
+    // ground, else the ball sent on to the keeper.
+    void takeThrowAtStumps();
+
     // ---- State handlers.
     void idle();
     void moveTowardsBall();
@@ -104,6 +129,8 @@ class Fielder : public engine::Component {
     void appeal();
     void Dive();
     void walk();
+    void backUp();       // to his place at the bowler's stumps
+    void takeAtStumps(); // the throw taken there
 
     void awake() override;
     void start() override;
@@ -114,6 +141,7 @@ class Fielder : public engine::Component {
     void bindHandler(void (Fielder::*handler)());
     void runHandler();
     void playStateClip(FIELDER_STATES state);
+    void playClip(const engine::AnimationClipPtr& clip);
     engine::Animation* animation();
     float clipTime() const;
     bool clipPlaying() const;
@@ -125,11 +153,27 @@ class Fielder : public engine::Component {
     bool tryTakeBall();
     // A dive full length at a ball racing past beyond his reach: true when he goes.
     bool diveAt();
+    // Someone else (a team-mate, a batsman, the umpire) stands within `within` of `at`.
+    bool someoneNear(const glm::vec3& at, float within) const;
+    // A sliding stop at the rope for a ball he would not otherwise reach inside it: true
+    // when he goes down.
+    bool slideAtRope();
+    void slide(); // the slide's frames, then up and throw
     bool stillChasing() const;
     void enterThrow();
     void enterCatch();
     void enterAppeal();
-    void releaseThrow();
+    // The ball leaves his hand for the keeper, or for the bowler's end.
+    void releaseThrow(bool toBowlersEnd);
+    // The bowler-fielder there to take a throw at the bowler's end, or none.
+    Fielder* bowlersEndFielder() const;
+    bool throwToBowlersEndNow() const;
+    void faceThrowTarget();
+    void startBackUp();
+    void mendBowlersStumps();
+    void setBowlersEndLob(); // the ball's flight to the bowler's end, by its length
+    // How far he throws: to the bowler's stumps when he throws there, else to the keeper.
+    float throwDistance() const;
     // The appeal's answer: 0 not out, 1 out, 2 no-ball.
     int catchDecision();
     void giveCatchDecision();
@@ -141,8 +185,15 @@ class Fielder : public engine::Component {
     bool walkedIn_ = false;   // he has walked in on this delivery
     bool divingStop_ = false; // a dive that stops the ball, then the throw
     glm::vec3 diveFrom_{0.0f}, diveTo_{0.0f};
-    glm::vec3 carry_{0.0f};    // his run's velocity, carried into a catch
-    float stateTime_ = 0.0f;   // seconds in a throw, catch or appeal
-    bool effectShown_ = false; // the appeal's answer is on screen
-    int decision_ = 0;         // what it was: 0 not out, 1 out, 2 no-ball
+    bool sliding_ = false;           // a sliding stop at the rope (the dive's state, its own clip)
+    bool slideHeld_ = false;         // and he has the ball
+    glm::vec3 carry_{0.0f};          // his run's velocity, carried into a catch
+    float stateTime_ = 0.0f;         // seconds in a throw, catch or appeal
+    bool effectShown_ = false;       // the appeal's answer is on screen
+    int decision_ = 0;               // what it was: 0 not out, 1 out, 2 no-ball
+    bool throwToBowlersEnd_ = false; // the throw he is shaping for goes to the bowler's end
+    bool backedUp_ = false;          // the bowler-fielder has gone to the stumps this delivery
+    bool stumpsBroken_ = false;      // he has broken the bowler's stumps with the ball
+    bool runOut_ = false;            // and a batsman was out of his ground
+    bool relayed_ = false;           // the ball taken at the stumps is on to the keeper
 };

@@ -14,6 +14,7 @@
 #include "match/umpire.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_state.h"
+#include "platform/animation/clip_file.h"
 #include "platform/app/engine.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/resources/resources.h"
@@ -86,9 +87,10 @@ bool Fielder::diveAt() {
     BallScript* b = ball();
     const engine::Rigidbody* rb = b ? b->body() : nullptr;
     if (!rb || rb->isKinematic() || isFunMode()) return false;
-    // Only a ball going past him fast: a slow one he runs to.
+    // Only a ball going past him faster than he can run: one he can catch up with he
+    // runs down.
     const glm::vec3 velocity = onGround(rb->velocity());
-    if (glm::length(velocity) <= ballMagnitude) return false;
+    if (glm::length(velocity) <= std::max(ballMagnitude, RunSpeeed)) return false;
     const glm::vec3 at = b->transform().position();
     const glm::vec3 here = onGround(transform().position());
     // Going away from him it is gone; coming to him, he waits for it to reach him.
@@ -104,6 +106,9 @@ bool Fielder::diveAt() {
         b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1 ||
         (!b->isHitToBat && !b->isHitToBody))
         return false;
+    // Never full length into a batsman, the umpire or a team-mate.
+    const glm::vec3 landing = onGround(at) - glm::normalize(toBall) * 1.5f;
+    if (someoneNear(landing, v::kDiveClear)) return false;
     relativePosition = transform().inverseTransformPoint(at);
     camera(CAMERA_TYPES::STEADY);
     if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->AIRunDecision = false;
@@ -113,9 +118,95 @@ bool Fielder::diveAt() {
     b->isFielderWaitingForBall = true;
     divingStop_ = true;
     diveFrom_ = here;
-    diveTo_ = onGround(at) - glm::normalize(toBall) * 1.5f;
+    diveTo_ = landing;
     setCurrentStateTo(relativePosition.x > 0.0f ? S::DIVE_RIGHT : S::DIVE_LEFT);
     return currentState != before;
+}
+
+bool Fielder::slideAtRope() {
+    BallScript* b = ball();
+    const engine::Rigidbody* rb = b ? b->body() : nullptr;
+    if (!rb || rb->isKinematic() || isFunMode() || isBowlerFielder() || !activate) return false;
+    const glm::vec3 at = b->transform().position();
+    if (at.y > v::kDiveHeight || (!b->isHitToBat && !b->isHitToBody)) return false;
+    if (b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper || b->isBallAtWicketKeeper ||
+        b->isHitToBoundaryLine || b->ishitToStump || b->useTranslate != -1)
+        return false;
+    const BatsmanScript* striker = BatsmanScript::SharedInstance();
+    const InGamecontroller* match = InGamecontroller::SharedInstance();
+    if ((striker && striker->isBatsManOut) || (match && match->use_Power_VampireBatsMan))
+        return false;
+    // Where the ball will be as the slide ends, slowed by the grass.
+    const glm::vec3 velocity = onGround(rb->velocity());
+    const float k = std::max(rb->drag(), v::kLeastPredictedDrag);
+    const glm::vec3 stop = onGround(at) + velocity * ((1.0f - std::exp(-k * v::kSlideTime)) / k);
+    // Only a ball running on toward the rope, that he stops inside it.
+    const float fromMiddle = glm::length(stop);
+    if (fromMiddle < v::kRopeRadius - v::kSlideNearRope ||
+        fromMiddle > v::kRopeRadius - v::kSlideInsideRope)
+        return false;
+    if (glm::dot(velocity, onGround(at)) <= 0.0f) return false;
+    const glm::vec3 here = onGround(transform().position());
+    const float gap = glm::distance(here, stop);
+    if (gap > v::kSlideReach || gap < v::kSlideShortest) return false;
+    // A ball coming into his hands he just takes: the slide is for one going past or away.
+    const float speed = glm::length(velocity);
+    if (speed > 1e-3f) {
+        const glm::vec3 toHim = here - onGround(at);
+        const float ahead = glm::dot(toHim, velocity / speed);
+        const float aside = glm::length(toHim - velocity / speed * ahead);
+        if (ahead > 0.0f && aside < v::kTakeRadius) return false;
+    }
+    // He slides feet first to lie beside it, the ball at his right hand.
+    glm::vec3 along = stop - here;
+    along = glm::length(along) > 1e-3f ? glm::normalize(along) : glm::vec3(0, 0, 1);
+    const glm::vec3 right = glm::cross(along, glm::vec3(0, 1, 0));
+    if (someoneNear(stop, v::kDiveClear)) return false;
+    diveFrom_ = here;
+    diveTo_ = stop - right * v::kSlideHandAside;
+    relativePosition = transform().inverseTransformPoint(at);
+    transform().lookAt(glm::vec3(diveTo_.x, transform().position().y, diveTo_.z) + along);
+    carry_ = glm::vec3(0.0f);
+    sliding_ = true;
+    slideHeld_ = false;
+    divingStop_ = false;
+    setCurrentStateTo(relativePosition.x > 0.0f ? S::DIVE_RIGHT : S::DIVE_LEFT);
+    playClip(engine::loadAnimationClip(engine().resources, v::kSlideClip));
+    return true;
+}
+
+void Fielder::slide() {
+    BallScript* b = ball();
+    if (!slideHeld_) {
+        // Quick at first, slowing as the grass takes his pace off him.
+        const float u = std::min(1.0f, stateTime_ / v::kSlideTime);
+        const float eased = 1.0f - (1.0f - u) * (1.0f - u);
+        transform().setPosition(glm::mix(diveFrom_, diveTo_, eased));
+        if (u < 1.0f) return;
+        // The ball is his if it is still in the field and at his hand.
+        const engine::Rigidbody* rb = b ? b->body() : nullptr;
+        const bool gone = !b || !rb || rb->isKinematic() || b->isHitToBoundaryLine ||
+                          b->isBallInFielderHand || b->isBallThrownAtWeeketKeeper ||
+                          b->isBallAtWicketKeeper ||
+                          glm::distance(onGround(b->transform().position()), diveTo_) >
+                              v::kSlideHandAside + v::kTakeRadius;
+        if (gone) {
+            sliding_ = false;
+            setCurrentStateTo(S::IDLE);
+            return;
+        }
+        camera(CAMERA_TYPES::STEADY);
+        if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->AIRunDecision = false;
+        holdBall(*b);
+        b->setRendererON(); // in his hand on the grass
+        b->isBallInFielderHand = true;
+        b->isFielderWaitingForBall = true;
+        slideHeld_ = true;
+    }
+    if (stateTime_ >= v::kSlideUpAfter) {
+        sliding_ = slideHeld_ = false;
+        setCurrentStateTo(throwFor(throwDistance(), false));
+    }
 }
 
 void Fielder::ballReached() {
@@ -158,6 +249,11 @@ void Fielder::ballReached() {
         return;
     }
 
+    // Running it down near the rope, he slides to make sure of it.
+    if (grounded &&
+        (currentState == S::MOVE_TOWARDS_BALL || currentState == S::WAIT_FOR_BALL_TO_COME_CLOSE) &&
+        slideAtRope())
+        return;
     camera(CAMERA_TYPES::STEADY);
     if (InGamecontroller* m = InGamecontroller::SharedInstance()) m->AIRunDecision = false;
     // A hard-hit ball caught on the full takes him on a step or two the way it came.
@@ -168,10 +264,7 @@ void Fielder::ballReached() {
     b->isFielderWaitingForBall = true;
     ballPick = !grounded; // a catch is in hand at once; a pick-up at the pick moment
     if (grounded) {
-        float toKeeper = 0.0f;
-        if (const WicketKeeper* keeper = WicketKeeper::SharedInstance())
-            toKeeper = glm::distance(transform().position(), keeper->transform().position());
-        setCurrentStateTo(throwFor(toKeeper, isBowlerFielder()));
+        setCurrentStateTo(throwFor(throwDistance(), isBowlerFielder()));
     } else {
         setCurrentStateTo(S::CATCH_BOWLER);
     }
@@ -195,11 +288,8 @@ void Fielder::enterThrow() {
         b->isBallInFielderHand = true;
     }
     MoveBowlerTowardBall = false;
-    if (keeper) {
-        glm::vec3 to = keeper->transform().position();
-        to.y = transform().position().y;
-        if (glm::length(onGround(to - transform().position())) > 1e-3f) transform().lookAt(to);
-    }
+    throwToBowlersEnd_ = throwToBowlersEndNow();
+    faceThrowTarget();
 }
 
 float Fielder::stateClock() const {
@@ -233,8 +323,16 @@ void Fielder::pickAndThrow() {
         ballPick = true;
     }
     if (b && !b->isBallThrownAtWeeketKeeper && t >= th.release) {
-        releaseThrow();
-        b->setNearLobTrajectoryVariables(th.lobSpeed, th.lobHeight);
+        // The end is settled as the ball leaves his hand: the run may have changed.
+        if (const bool toBowlersEnd = throwToBowlersEndNow(); toBowlersEnd != throwToBowlersEnd_) {
+            throwToBowlersEnd_ = toBowlersEnd;
+            faceThrowTarget();
+        }
+        releaseThrow(throwToBowlersEnd_);
+        if (b->isBallThrownAtBowlerEnd)
+            setBowlersEndLob();
+        else
+            b->setNearLobTrajectoryVariables(th.lobSpeed, th.lobHeight);
     } else if (b && !b->isBallThrownAtWeeketKeeper && t > th.pick) {
         if (DummyballPosition) DummyballPosition->setActive(true);
         holdBall(*b);
@@ -246,9 +344,10 @@ void Fielder::pickAndThrow() {
         setCurrentStateTo(S::IDLE);
 }
 
-void Fielder::releaseThrow() {
+void Fielder::releaseThrow(bool toBowlersEnd) {
     BallScript* b = ball();
     if (!b) return;
+    Fielder* receiver = toBowlersEnd ? bowlersEndFielder() : nullptr;
     if (DummyballPosition) DummyballPosition->setActive(false);
     const glm::vec3 hand = DummyballPosition ? DummyballPosition->transform().position()
                                              : transform().position() + glm::vec3(0, 4.0f, 0);
@@ -260,7 +359,9 @@ void Fielder::releaseThrow() {
     b->startPos = glm::vec3(0.0f);
     b->lerpPos = 0.0f;
     b->isBallInFielderHand = false;
-    b->isBallThrownAtWeeketKeeper = true;
+    b->isBallThrownAtWeeketKeeper = true; // on its way in, to either end
+    b->isBallThrownAtBowlerEnd = receiver != nullptr;
+    b->BowlerEndFielder = receiver;
     if (WicketKeeper* keeper = WicketKeeper::SharedInstance()) keeper->fielder = &gameObject();
     b->setRendererON();
     camera(CAMERA_TYPES::SMOOTH_FOLLOW_BALL);

@@ -52,6 +52,24 @@ constexpr float kDiveReach = 8.0f;
 constexpr float kDiveHeight = 3.0f;
 constexpr float kDiveTime = 1.0f;
 constexpr float kDiveSlideTime = 0.35f;
+// Laid out on the grass he takes up this much room round where he lands: nobody else may
+// be in it.
+constexpr float kDiveClear = 5.0f;
+
+// A ball running on toward the rope, low, that a chaser can get to within a slide is
+// met with a sliding stop: within this of the rope; the ball stopped at least this far
+// inside it, where it will be as the slide ends; he goes down this far from that point
+// at most (and at least, or he just picks it up), slides there in this long, and is up to throw
+// this long after he went down.
+constexpr const char* kSlideClip = "AnimationClips/Fielder_Slide";
+constexpr float kSlideNearRope = 30.0f;
+constexpr float kSlideInsideRope = 3.0f;
+constexpr float kSlideReach = 12.0f;
+constexpr float kSlideShortest = 1.0f;
+constexpr float kSlideTime = 0.4f;
+constexpr float kSlideUpAfter = 1.1f;
+// The ball ends up by his right hand as he lies along the grass.
+constexpr float kSlideHandAside = 1.2f;
 
 // The throws by distance to the keeper (about 55 m and 58 m).
 constexpr float kOverarmThrowFrom = 160.0f;
@@ -61,6 +79,8 @@ constexpr float kFarThrowFrom = 170.0f;
 // through a wicket.
 constexpr float kPersonalSpace = 4.0f;
 constexpr float kStumpsClearance = 2.5f;
+// The batsmen and the umpire: close enough still to pick up a ball at a batsman's feet.
+constexpr float kClearOfOthers = 2.5f;
 
 // A catch taken at a run carries him on for the length of the take, slowing to a stop:
 // near the rope that may take him, ball in hand, over it.
@@ -69,6 +89,32 @@ constexpr float kCarryDecay = 3.0f; // per second
 constexpr float kCatchCarry = 0.15f;
 // The rope: a fielder holding the ball beyond it has carried it over.
 constexpr float kRopeRadius = 190.0f;
+
+// The bowler's end. Once the ball is out in the field the bowler-fielder runs to his
+// place just behind the stumps there (clear of the umpire, 6 behind them) to take a
+// throw; within this of it he is ready for one.
+constexpr float kBehindBowlersStumps = 1.6f;
+constexpr float kBackUpSpeed = 40.0f;
+constexpr float kBackUpClipSpeed = 1.4f;
+constexpr float kReadyWithin = 6.0f;
+// Two batsmen this close to equally short of their ground are level: the throw goes to
+// the end the fielder is nearer.
+constexpr float kLevelShort = 1.0f;
+// The throw taken at the bowler's stumps: the bails off this soon after; the ball on to
+// the keeper a little later when nobody was out; the take over after this long.
+constexpr float kStumpsBreakAfter = 0.25f;
+constexpr float kRunOutShownAfter = 0.9f; // the OUT picture, once the bails are seen off
+constexpr float kRelayAfter = 0.5f;
+constexpr float kTakeAtStumpsTime = 1.2f;
+// A throw at the bowler's stumps flies flat and hard, 75 units (25 m) a second, rising a
+// twentieth of its length; never quicker than a quarter second nor slower than 1.25 s.
+constexpr float kBowlersEndThrowSpeed = 75.0f;
+constexpr float kBowlersEndArc = 0.05f;
+constexpr float kQuickestThrow = 0.25f;
+constexpr float kLongestFlight = 1.25f;
+// The relay from the stumps to the keeper: a quick flat one down the pitch.
+constexpr float kRelayLobSpeed = 1.4f;
+constexpr float kRelayLobHeight = 4.0f;
 
 // However the clips play, a throw, a catch or an appeal is over in this long.
 constexpr float kLongestThrow = 2.5f;

@@ -1,7 +1,8 @@
 // The fielders in the real match scene: who is sent for the ball, the pick-up and the
 // throw the keeper takes, the bowler-fielder's soft hit, catches and their appeal (out,
 // not out off a free hit, a no-ball off a no-ball), a catch carried over the rope, and
-// the throw that runs a batsman out or comes too late.
+// the throw that runs a batsman out or comes too late, at either end, and the choice of
+// end.
 #include "tests/match/match_fixture.h"
 
 #include "bowling/ball_indicator_script.h"
@@ -237,18 +238,31 @@ TEST_F(FielderTest, AGroundedBallIsPickedUpAndThrownInAndTheKeeperTakesIt) {
 
 TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
     struct Case {
-        float wide; // how far to his side it passes
+        float wide;        // how far to his side it passes
+        bool someoneThere; // a man stands where he would first land
         bool dive;
     };
-    // Beyond a full-length dive it runs on past him.
-    for (const Case& c : {Case{6.0f, true}, Case{11.0f, false}}) {
-        SCOPED_TRACE(c.wide);
+    // Beyond a full-length dive it runs on past him. With a man where he would land he
+    // runs on after it and dives only once he is clear of him.
+    Umpire* umpire = Umpire::SharedInstance();
+    ASSERT_NE(umpire, nullptr);
+    const glm::vec3 umpireAt = umpire->transform().position();
+    for (const Case& c :
+         {Case{6.0f, false, true}, Case{11.0f, false, false}, Case{6.0f, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.wide << (c.someoneThere ? " someone there" : ""));
+        // The four of a ball that ran on past him is not to come in the middle of the next.
+        ball().stopDeliveryTimers();
+        quietUmpire();
         ball().resetBallVariables();
         match().spawnFielders();
+        umpire->transform().setPosition(umpireAt);
         frames(1);
         Fielder& f = *field[7]; // deep
         const glm::vec3 toMe = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
         const glm::vec3 side = glm::normalize(glm::cross(toMe, glm::vec3(0, 1, 0)));
+        // Off the ball's line (it would bounce off him), between it and the fielder.
+        if (c.someoneThere)
+            umpire->transform().setPosition(at(f) + side * (c.wide - 3.0f) + toMe * 3.0f);
         // Level with him as it goes by, too quick for him to get across.
         struck(at(f) + side * c.wide + glm::vec3(0, 0.2f, 0), toMe * 90.0f, true);
         Fielder::fieldingActivated = true;
@@ -258,9 +272,60 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
             1.0f);
         EXPECT_EQ(dived, c.dive) << fielderStateName(f.currentState);
         if (!c.dive) continue;
+        if (c.someoneThere) {
+            step(0.4f); // laid out on the grass
+            const glm::vec3 u = umpire->transform().position();
+            EXPECT_GE(glm::distance(glm::vec2(at(f).x, at(f).z), glm::vec2(u.x, u.z)), 4.0f)
+                << "he dived into the umpire";
+        }
         EXPECT_TRUE(ball().isBallInFielderHand);
         ASSERT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 5.0f))
             << "the ball he stopped never reached the keeper: " << fielderStateName(f.currentState);
+    }
+    umpire->transform().setPosition(umpireAt);
+}
+
+TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
+    struct Case {
+        const char* what;
+        float ballAt;  // from the middle, the rope at 190
+        float fielder; // where he is along its line: behind it (less) or ahead of it
+        bool slide;
+    };
+    // In the open field he runs it down and picks it up, neither sliding nor diving; one
+    // coming into his hands near the rope he just takes.
+    const std::vector<Case> cases = {{"chasing it to the rope", 160.0f, 154.0f, true},
+                                     {"chasing it in the open", 100.0f, 94.0f, false},
+                                     {"coming to him at the rope", 160.0f, 172.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball().resetBallVariables();
+        match().spawnFielders();
+        quietUmpire();
+        frames(1);
+        Fielder& f = *field[7];
+        const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
+        f.transform().setPosition(out * c.fielder);
+        struck(out * c.ballAt + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
+        Fielder::fieldingActivated = true;
+        f.activate = true;
+        const bool met = stepUntil(
+            [&] {
+                return f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT ||
+                       ball().isBallInFielderHand;
+            },
+            1.5f);
+        ASSERT_TRUE(met) << fielderStateName(f.currentState);
+        EXPECT_EQ(f.currentState == F::DIVE_LEFT || f.currentState == F::DIVE_RIGHT, c.slide)
+            << fielderStateName(f.currentState);
+        if (c.slide) {
+            EXPECT_EQ(f.clipName, "Fielder_Slide") << "a dive, not a slide";
+        }
+        ASSERT_TRUE(stepUntil([&] { return ball().isBallThrownAtWeeketKeeper; }, 3.0f))
+            << "never thrown in: " << fielderStateName(f.currentState);
+        EXPECT_FALSE(ball().isHitToBoundaryLine) << "it reached the rope";
+        EXPECT_LT(glm::length(glm::vec2(at(f).x, at(f).z)), 190.0f) << "he went over the rope";
+        EXPECT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 3.0f));
     }
 }
 
@@ -428,6 +493,92 @@ TEST_F(FielderTest, AThrowThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
         stepUntil([&] { return decision() != UMPIRE_DECISION::IDLE; }, 3.0f);
         EXPECT_EQ(decision() == UMPIRE_DECISION::OUT, c.out) << umpireDecisionName(decision());
         EXPECT_EQ(match().WicketCount, c.out ? 1 : 0);
+    }
+}
+
+TEST_F(FielderTest, TheThrowGoesToTheEndWhereTheRunOutIsOn) {
+    struct Case {
+        const char* what;
+        RunShort run;
+        float toKeeper, toBowlersStumps;
+        bool ready; // someone at the bowler's stumps to take it
+        bool bowlersEnd;
+    };
+    const std::vector<Case> cases = {
+        {"nobody running", {0, 0}, 120, 40, true, false},
+        {"level, nearer the bowler's end", {20, 20}, 120, 40, true, true},
+        {"level, nearer the keeper", {20, 20}, 40, 120, true, false},
+        {"further from his ground at the bowler's end", {5, 30}, 40, 120, true, true},
+        {"further from his ground at the keeper's", {30, 5}, 120, 40, true, false},
+        {"home at the bowler's end", {25, 0}, 120, 40, true, false},
+        {"nobody at the bowler's stumps", {20, 20}, 120, 40, false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(throwsToBowlersEnd(c.run, c.toKeeper, c.toBowlersStumps, c.ready), c.bowlersEnd)
+            << c.what;
+}
+
+TEST_F(FielderTest, AThrowToTheBowlersEndThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
+    struct Case {
+        const char* what;
+        bool setOffAtPickUp; // as he goes down for the ball, else just after he has it
+        bool out;
+    };
+    // Both times the batsmen are short as the ball leaves his hand, so it goes to the
+    // bowler's end: set off early and they are home as it gets there (it goes on to the
+    // keeper); set off late and the one running to the bowler's end is yards short.
+    const std::vector<Case> cases = {{"home before the throw", true, false},
+                                     {"beaten by the throw", false, true}};
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    onScreen = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ball().resetBallVariables();
+        match().spawnFielders();
+        keeper().StartWicketKeeper();
+        striker().StartBatsMan();
+        striker().isBatsManOut = false;
+        match().WicketCount = 0;
+        quietUmpire();
+        frames(2);
+        keeper().setCurrentStateTo(WICKET_KEEPER_STATES::RUN_TOWARDS_STUMP);
+        // The bowler has followed through and is the fielder at the bowler's end.
+        Fielder* bf = bowlerFielder();
+        ASSERT_NE(bf, nullptr);
+        bf->gameObject().setActive(true);
+        if (engine::Transform* figure = bf->transform().child(0))
+            figure->gameObject().setActive(true);
+        bf->transform().setPosition({2.5f, 0, -22.0f});
+        // The fielder nearest the bowler's stumps gets the ball at his feet.
+        const glm::vec3 bowlersStumps{0, 0, -29.46f};
+        Fielder* nearest = field[0];
+        for (Fielder* f : field)
+            if (glm::distance(at(*f), bowlersStumps) < glm::distance(at(*nearest), bowlersStumps))
+                nearest = f;
+        Fielder& f = *nearest;
+        // Wide of long-off's line, 44 from the bowler's stumps and 96 from the keeper.
+        f.transform().setPosition({-30.0f, 0, -62.0f});
+        Fielder::fieldingActivated = true;
+        ASSERT_TRUE(stepUntil([&] { return bf->readyAtBowlersStumps(); }, 2.0f))
+            << "the bowler never got to his stumps";
+        struck(at(f) + glm::vec3(0, 0.2f, 0), {0, 0, 0}, true);
+        ASSERT_TRUE(stepUntil([&] { return f.currentState != F::IDLE; }, 0.5f));
+        if (c.setOffAtPickUp) striker().setCurrentStateTo(BATSMAN_STATES::RUN);
+        ASSERT_TRUE(stepUntil([&] { return f.ballPick; }, 1.0f));
+        if (!c.setOffAtPickUp) {
+            step(0.1f);
+            striker().setCurrentStateTo(BATSMAN_STATES::RUN);
+        }
+        ASSERT_TRUE(stepUntil([&] { return ball().isBallThrownAtWeeketKeeper; }, 2.0f));
+        EXPECT_TRUE(ball().isBallThrownAtBowlerEnd) << "thrown to the keeper";
+        stepUntil(
+            [&] { return decision() != UMPIRE_DECISION::IDLE || ball().isBallAtWicketKeeper; },
+            4.0f);
+        EXPECT_EQ(decision() == UMPIRE_DECISION::OUT, c.out) << umpireDecisionName(decision());
+        EXPECT_EQ(match().WicketCount, c.out ? 1 : 0);
+        if (!c.out) {
+            EXPECT_TRUE(ball().isBallAtWicketKeeper) << "the ball never came back to the keeper";
+        }
     }
 }
 

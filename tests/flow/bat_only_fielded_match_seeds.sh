@@ -1,7 +1,7 @@
 # Whole 3-over bat-only quick matches on a few seeds, the player playing a stroke with the
 # joystick at every ball: every delivery ends (none called dead, the result reached),
-# every ball a fielder picks up is thrown in and reaches the keeper before the next
-# delivery, and the scorecard adds up: the total is the batsmen's runs and the extras,
+# every ball a fielder picks up is thrown in and reaches the keeper or the bowler's end
+# before the next delivery, and the scorecard adds up: the total is the batsmen's runs and the extras,
 # the wickets are the batsmen listed out.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/seeds.bash"
@@ -11,7 +11,8 @@ source "$(dirname "$0")/lib/batting.bash"
 check_fielded_match() {
     grep -qx GAME_DECISION <<<"$(values_of state)" || fail "no result"
     check_no_dead_ball
-    # Each throw reaches the keeper before the ball goes back to the bowler.
+    # Each throw reaches the keeper, or the bowler's stumps, before the ball goes back to
+    # the bowler.
     local thrown scorecard
     thrown=$(python3 - "$WORK/state.jsonl" <<'PY'
 import json, sys
@@ -27,10 +28,10 @@ for line in open(sys.argv[1]):
                 if not pending:
                     count += 1
                 pending = True
-            elif key == "ball" and values[key] == "keeper":
+            elif key == "ball" and values[key] in ("keeper", "bowlersEnd"):
                 pending = False
             elif key == "ball" and values[key] == "idle" and pending:
-                print("a thrown ball never reached the keeper")
+                print("a thrown ball never reached the keeper or the bowler's end")
                 sys.exit(1)
 print(count)
 PY

@@ -46,6 +46,9 @@ class MatchFixture : public shell_test::GameManagerFixture {
         static int run = 0;
         root_ = fs::temp_directory_path() /
                 ("boundary_match_" + std::to_string(getpid()) + "_" + std::to_string(run++));
+        // A folder left behind by a killed run whose process id this one now has would
+        // bring its saved match (and the resume question) back.
+        fs::remove_all(root_);
         startEngine(BOUNDARY_TEST_ASSETS, root_ / "data");
         ASSERT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     }

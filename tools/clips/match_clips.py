@@ -361,6 +361,27 @@ def dive(mirror):
     return keys
 
 
+def slide():
+    """Feet first along the grass: from the run he drops onto his left hip, the right leg
+    stretched out in front, the left folded under, the left hand trailing on the turf and
+    the right reaching for the ball at his side; he gathers it and gets up."""
+    running = STAND.but(spine=(15, 0, 0), thighR=(-40, 0, 0), shinR=(30, 0, 0),
+                        thighL=(20, 0, 0), shinL=(60, 0, 0), armR=(40, 0, 8), armL=(-40, 0, -8),
+                        foreR=(-70, 0, 0), foreL=(-70, 0, 0))
+    dropping = Pose((0, -1.3, -0.2), hips=(-25, 0, 0), spine=(15, 0, 0), neck=(10, 0, 0),
+                    thighR=(-50, 0, 0), shinR=(10, 0, 0), thighL=(0, 0, 0), shinL=(90, 0, 0),
+                    armL=(30, 0, -30), foreL=(-20, 0, 0), armR=(-30, 0, 30), foreR=(-30, 0, 0))
+    sliding = Pose((0, -2.25, -0.4), hips=(-55, 0, 0), spine=(25, 0, 0), neck=(20, 0, 0),
+                   thighR=(-35, 0, 0), shinR=(0, 0, 0), footR=(20, 0, 0),
+                   thighL=(10, 0, 0), shinL=(100, 0, 0), footL=(-20, 0, 0),
+                   armL=(50, 0, -25), foreL=(-10, 0, 0), armR=(-40, 0, 35), foreR=(-20, 0, 0))
+    gathered = sliding.but(armR=(-20, 0, 20), foreR=(-70, 0, 0))
+    rising = crouch(-70, 100, spine=(40, 0, 0), neck=(-20, 0, 0), armR=(-40, 0, 10),
+                    foreR=(-60, 0, 0), armL=(-20, 0, -10), foreL=(-30, 0, 0))
+    return [(0, running), (0.18, dropping), (0.35, sliding), (0.6, gathered), (0.9, rising),
+            (1.2, STAND)]
+
+
 def fielder_clips():
     # At the fielder clip indices (the fielder states).
     stand = STAND.but(armR=(-10, 0, 5), foreR=(-15, 0, 0), armL=(-10, 0, -5),
@@ -408,6 +429,9 @@ def fielder_clips():
     character("Fielder_WaitForBall", [(0, READY), (0.6, READY.but(spine=(30, 0, 0))),
                                       (1.2, READY)], wrap="loop",
               note="Crouched on the ball's line, waiting for it to arrive.")
+    character("Fielder_Slide", slide(),
+              note="A sliding stop at the rope: down on the hip, feet first along the grass, "
+                   "the ball gathered, then up.")
 
 
 # ---- Keeper ------------------------------------------------------------------------------------
