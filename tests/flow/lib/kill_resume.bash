@@ -19,3 +19,14 @@ kill_and_resume() {
     python3 "$SOURCE_DIR/tests/flow/lib/kill_resume.py" "$BOUNDARY" "$work" \
         "$work/first.txt" "$work/resume.txt" "$kills" "$seed" "$slot"
 }
+
+# kill_and_resume_autoplay <kills> <seed> [<autoplay setting>]: the same with the game
+# playing itself (bat-and-ball quick matches by default), the kills falling anywhere from
+# the set-up to the result.
+kill_and_resume_autoplay() {
+    local kills=$1 seed=$2 setting=${3:-1,play=quick,matches=3}
+    local work="$WORK/kill-autoplay-$seed"
+    mkdir -p "$work"
+    python3 "$SOURCE_DIR/tests/flow/lib/kill_resume.py" "$BOUNDARY" "$work" \
+        "autoplay=$setting" "autoplay=$setting" "$kills" "$seed" Q 9000
+}

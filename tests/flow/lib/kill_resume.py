@@ -5,6 +5,10 @@ hold exactly that score, and YES must resume the match at that score.
 
 usage: kill_resume.py <boundary> <work dir> <first script> <resume script> <kills> <seed>
                       [<slot>: Q (a quick match, the default) or T (a tournament match)]
+                      [<last kill frame>: kills fall on frames 1500 to this (default 4500)]
+
+A script given as "autoplay=SETTING" is no script: the game plays itself with
+`--autoplay SETTING` (which answers the resume question YES).
 """
 import json
 import os
@@ -19,6 +23,7 @@ import time
 boundary, work, first_script, resume_script = sys.argv[1:5]
 kills, seed = int(sys.argv[5]), int(sys.argv[6])
 slot = sys.argv[7] if len(sys.argv) > 7 else "Q"
+last_kill = int(sys.argv[8]) if len(sys.argv) > 8 else 4500
 mode = {"Q": "QUICK MATCH", "T": "TOURNAMENT"}[slot]
 data = os.path.join(work, "data")
 rng = random.Random(seed)
@@ -53,9 +58,11 @@ def run(script, kill_at):
     runs_started += 1
     log = os.path.join(work, f"state{runs_started}.jsonl")
     out = open(os.path.join(work, f"output{runs_started}.txt"), "w")
+    source = (["--autoplay", script.removeprefix("autoplay=")] if script.startswith("autoplay=")
+              else ["--script", script])
     game = subprocess.Popen(
         [boundary, "--headless", "--fast", "--seed", str(seed + runs_started), "--data-dir",
-         data, "--script", script, "--state-log", log], stdout=out, stderr=subprocess.STDOUT)
+         data, *source, "--state-log", log], stdout=out, stderr=subprocess.STDOUT)
     killed = False
     deadline = time.monotonic() + 300
     while game.poll() is None:
@@ -112,6 +119,21 @@ def stored_score():
             f"{get(slot + 'NoOfOversDoneSET')}.{get(slot + 'goodBallCnt')}")
 
 
+def one_delivery_on(logged, stored):
+    """Whether `stored` ("45/2 3.4") is the score one delivery after `logged`: a legal ball
+    more (or an extra, with the balls as they were), no fewer runs, at most one more wicket."""
+    def parse(score):
+        rw, overs = score.split(" ")
+        runs, wickets = (int(x) for x in rw.split("/"))
+        done, balls = (int(x) for x in overs.split("."))
+        return runs, wickets, done * 6 + balls
+    try:
+        (r0, w0, b0), (r1, w1, b1) = parse(logged), parse(stored)
+    except ValueError:
+        return False
+    return (r1, w1, b1) != (r0, w0, b0) and r1 >= r0 and w0 <= w1 <= w0 + 1 and b0 <= b1 <= b0 + 1
+
+
 def prompt_text(score):
     wickets_runs, overs = score.split(" ")
     return f"{mode} {wickets_runs} IN {overs} OVERS"
@@ -123,7 +145,7 @@ matches = 1
 while checked < kills:
     resuming = expected is not None
     entries, killed = run(resume_script if resuming else first_script,
-                          rng.randint(1500, 4500))
+                          rng.randint(1500, last_kill))
     saved = history(entries, "saved")
 
     if resuming:
@@ -153,6 +175,10 @@ while checked < kills:
                  f"{value_at(entries, 'overs', frame)}")
         if shown != expected:
             fail(f"run {runs_started}: saved {expected} while the match showed {shown}")
+    if expected is not None and one_delivery_on(expected, stored_score()):
+        # The kill fell in the frame that settled the next delivery: the store took it, the
+        # frame's state-log line was never written. The store is what the game resumes.
+        expected = stored_score()
     if expected is not None and stored_score() != expected:
         fail(f"run {runs_started}: the store holds {stored_score()} after the kill, "
              f"the last settled delivery was {expected}")
