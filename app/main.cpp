@@ -2,6 +2,7 @@
 #include "app/ingame_scene.h"
 #include "app/scenes.h"
 #include "platform/app/command_line.h"
+#include "platform/app/command_line_paths.h"
 #include "platform/app/engine.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/log.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::fputs(engine::commandLineHelp(), stdout);
         return 0;
+    }
+    if (const std::string problem = engine::problemWithPaths(*cl); !problem.empty()) {
+        std::fprintf(stderr, "boundary: %s\n", problem.c_str());
+        return 2;
     }
 
     std::unique_ptr<engine::InputScript> script;
@@ -64,7 +69,8 @@ int main(int argc, char** argv) {
     options.ground = cl->ground.value_or(-1);
     options.poseClip = cl->pose;
     options.poseTime = cl->poseAt.value_or(0.0f);
-    if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
+    if (!cl->stateLog.empty() && !engine.setStateLogFile(cl->stateLog))
+        return 2; // the reason is already logged
     if (script) engine.setInputScript(std::move(script));
     if (!cl->screenshot.empty()) engine.setExitScreenshot(cl->screenshot);
 

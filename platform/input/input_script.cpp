@@ -58,6 +58,15 @@ std::string quotedWord(const std::string& word) {
     return text + "\"";
 }
 
+// The file's name for an error line: a control character in it shows as '?', so the line
+// stays one line.
+std::string shownName(const std::filesystem::path& file) {
+    std::string name = file.string();
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return name;
+}
+
 // The keys a script can press, by the names its lines use.
 std::optional<Key> keyNamed(const std::string& name) {
     struct Named {
@@ -191,11 +200,11 @@ std::optional<InputScript> InputScript::load(const std::filesystem::path& file,
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in.is_open() || in.bad()) {
-        error = "cannot read " + file.string();
+        error = "cannot read " + shownName(file);
         return std::nullopt;
     }
     auto script = parse(text.str(), error);
-    if (!script) error = file.string() + ": " + error;
+    if (!script) error = shownName(file) + ": " + error;
     return script;
 }
 

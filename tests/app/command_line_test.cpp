@@ -48,6 +48,60 @@ TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     EXPECT_EQ(help.output.find("--autoplay"), std::string::npos) << "help offers a refused option";
 }
 
+TEST(CommandLine, PathsThatCannotWorkEndTheRunAtOnceWithStatusTwo) {
+    TempDir dir;
+    writeFile(dir / "file", "not a folder\n");
+    std::filesystem::create_directories(dir / "empty");
+    const std::string file = (dir / "file").string(), folder = (dir / "empty").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string named; // what the one line must name
+    };
+    const std::vector<Case> cases = {
+        {{"--assets", (dir / "missing").string()}, "missing"},
+        {{"--assets", file}, "--assets"},
+        {{"--assets", folder}, "FontSkin"}, // a folder, but not the generated one
+        {{"--script", folder}, folder},
+        {{"--script", (dir / "two\nlines").string()}, "two?lines"},
+        {{"--data-dir", file}, "--data-dir"},
+        {{"--data-dir", file + "/below"}, file},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--state-log", folder}, "--state-log"},
+        {{"--state-log", (dir / "missing" / "log.jsonl").string()}, "state log"},
+        {{"--screenshot", folder}, "--screenshot"},
+        {{"--screenshot", file + "/shot.png"}, file},
+    };
+    const std::string data = (dir / "data").string();
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--fast",     "--frames",
+                                         "5",          "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBoundary(args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[1] << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << r.output;
+    }
+    // Refused before the game started: the settings folder was never made.
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+
+    // A picture's folders are made for it, and the generated assets named outright work.
+    const auto fine =
+        runBoundary({"--headless", "--fast", "--frames", "5", "--data-dir", data, "--assets",
+                     BOUNDARY_TEST_ASSETS, "--screenshot", (dir / "new" / "shot.png").string()});
+    EXPECT_EQ(fine.exitCode, 0) << fine.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "new" / "shot.png"));
+}
+
+TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    // /proc/self is a folder no file can be made in, even by root.
+    TempDir dir;
+    const auto r =
+        runBoundary({"--headless", "--fast", "--frames", "5", "--data-dir", (dir / "data").string(),
+                     "--screenshot", "/proc/self/no-such-picture.png"});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("no-such-picture.png"), std::string::npos) << r.output;
+}
+
 TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {
     TempDir dir;
     writeFile(dir / "bad.txt", "# fine\n0.5 tap 10 10\n1.0 tap ten 10\n");
