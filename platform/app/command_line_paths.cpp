@@ -61,9 +61,14 @@ std::string problemWithPaths(const CommandLine& cl) {
     }
     if (!cl.stateLog.empty())
         if (std::string why = unwritableFile("--state-log", cl.stateLog); !why.empty()) return why;
-    if (!cl.screenshot.empty())
+    if (!cl.screenshot.empty()) {
         if (std::string why = unwritableFile("--screenshot", cl.screenshot); !why.empty())
             return why;
+        // The picture is renamed into place, so it never goes over a device or a link.
+        const auto existing = fs::symlink_status(cl.screenshot, error);
+        if (fs::exists(existing) && !fs::is_regular_file(existing))
+            return "--screenshot " + shown(cl.screenshot) + " is not a regular file";
+    }
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 
@@ -53,6 +55,9 @@ TEST(CommandLine, PathsThatCannotWorkEndTheRunAtOnceWithStatusTwo) {
     writeFile(dir / "file", "not a folder\n");
     std::filesystem::create_directories(dir / "empty");
     const std::string file = (dir / "file").string(), folder = (dir / "empty").string();
+    const std::string pipe = (dir / "pipe").string(), link = (dir / "link").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "file", link);
     struct Case {
         std::vector<std::string> args;
         std::string named; // what the one line must name
@@ -70,6 +75,9 @@ TEST(CommandLine, PathsThatCannotWorkEndTheRunAtOnceWithStatusTwo) {
         {{"--state-log", (dir / "missing" / "log.jsonl").string()}, "state log"},
         {{"--screenshot", folder}, "--screenshot"},
         {{"--screenshot", file + "/shot.png"}, file},
+        // The picture is renamed into place: never over a pipe (or device) or a link.
+        {{"--screenshot", pipe}, "not a regular file"},
+        {{"--screenshot", link}, "not a regular file"},
     };
     const std::string data = (dir / "data").string();
     for (const Case& c : cases) {
@@ -83,6 +91,8 @@ TEST(CommandLine, PathsThatCannotWorkEndTheRunAtOnceWithStatusTwo) {
     }
     // Refused before the game started: the settings folder was never made.
     EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 
     // A picture's folders are made for it, and the generated assets named outright work.
     const auto fine =
@@ -100,6 +110,17 @@ TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
                      "--screenshot", "/proc/self/no-such-picture.png"});
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("no-such-picture.png"), std::string::npos) << r.output;
+
+    // A script's picture is not renamed over a named pipe either; the run says it failed.
+    const std::string pipe = (dir / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    writeFile(dir / "shot.txt", "0.1 screenshot " + pipe + "\n0.2 quit\n");
+    const auto scripted =
+        runBoundary({"--headless", "--fast", "--data-dir", (dir / "data").string(), "--script",
+                     (dir / "shot.txt").string()});
+    EXPECT_EQ(scripted.exitCode, 1) << scripted.output;
+    EXPECT_NE(scripted.output.find("not a regular file"), std::string::npos) << scripted.output;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {
