@@ -1,8 +1,9 @@
 # A short pass of the monkey: a few thousand seeded random touches, drags, swipes, back
 # and key presses across the menus and into matches, headless and fast, with no crash, no
 # sanitizer report and no screen or match that the touches cannot move on within 60 s of
-# game time. The stall check itself is shown to catch a stuck screen and a match that
-# stands still under the pause menu's coming and going, and to pass a game that moves on.
+# game time, and no delivery the match had to call dead. The stall check itself is shown
+# to catch a stuck screen, a match that stands still under the pause menu's coming and
+# going and a dead ball, and to pass a game that moves on.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/seeds.bash"
 source "$(dirname "$0")/lib/monkey.bash"
@@ -33,6 +34,12 @@ stalls_in() { python3 "$SOURCE_DIR/tests/flow/lib/monkey.py" --stalls "$WORK/fix
     for t in 1 30 59 88 117; do log_line $t INGAME "" START_BOWLING $t; done
 } >"$WORK/fixture.jsonl"
 [[ -z $(stalls_in 140) ]] || fail "a match scoring every 29 s is a stall: $(stalls_in 140)"
+# A delivery the match had to call dead stood still: a stall however soon it was called.
+{
+    log_line 1 INGAME "" READY_TO_PLAY 4
+    echo '{"frame":0,"time":8,"values":{"state":"INGAME","popup":"","ingame":"SHOW_PITCH","runs":4,"deadBalls":1}}'
+} >"$WORK/fixture.jsonl"
+[[ $(stalls_in 10) == *"called dead"* ]] || fail "a dead ball is not a stall: $(stalls_in 10)"
 
 monkey 3000 $(soak_seeds ${MONKEY_SEEDS:-1 2})
 echo ok

@@ -4,8 +4,9 @@ every event is spent. When the game ends itself (YES on the exit question) it is
 again on the same data folder with the events left, so the stream runs on through the
 resume question into the saved match. It fails on a crash, a sanitizer report, or a
 stall: a screen on which nothing changes for 60 s of game time while the monkey keeps
-touching, or a match standing still (its state, score and overs the same) for 60 s of
-play with no pop-up over it.
+touching, a match standing still (its state, score and overs the same) for 60 s of play
+with no pop-up over it, or a delivery the match itself had to call dead because it stood
+still for 6 s.
 
 Half the touches are aimed at where the screens put their controls (next at the bottom
 right, the menu's buttons, the set-up's arrows, the pop-ups' YES / NO / close, the pause
@@ -164,7 +165,12 @@ def stalls(log, end, seen):
             look(now)
             if found:
                 return found, None
+            dead_before = values.get("deadBalls", 0)
             values = entry["values"]  # every line holds every published value
+            if values.get("deadBalls", 0) > dead_before:
+                found.append(f"a delivery stood still and was called dead at {now:.1f} s "
+                             f"(on {values.get('state')}, {values.get('ingame')})")
+                return found, None
             if values.get("popup") == "EXIT_POPUP":
                 asked_exit = now
             seen.add(str(values.get("state")))
