@@ -202,10 +202,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::getenv("SETTINGS_FUZZ_VERBOSE"))
         engine::log::setMinimumLevel(engine::log::Level::Error);
     // Memory-backed where there is such a folder: every input writes a few files.
-    const fs::path base =
-        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "settings_store_fuzz-XXXXXX").string();
-    require(mkdtemp(pattern.data()) != nullptr);
+    std::string pattern = "/dev/shm/settings_store_fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        pattern = (fs::temp_directory_path() / "settings_store_fuzz-XXXXXX").string();
+        require(mkdtemp(pattern.data()) != nullptr);
+    }
     folder = pattern;
     std::atexit([] {
         std::error_code ignored;
