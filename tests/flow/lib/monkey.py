@@ -31,8 +31,8 @@ KEYS = ["left", "right", "up", "down", "space", "l", "escape"]
 # The ways on and out, each aimed at on its own so that a screen with one of them is left
 # within seconds: next, the back arrow, the settings' close cross (the back key is ignored
 # there), the pause menu's, and the pop-ups' YES and NO.
-WAYS_ON = [((928, 608), 0.07), ((37, 608), 0.05), ((823, 142), 0.05), ((807, 147), 0.04),
-           ((379, 418), 0.03), ((591, 418), 0.03)]
+WAYS_ON = [((928, 608), 0.10), ((37, 608), 0.08), ((823, 142), 0.07), ((807, 147), 0.05),
+           ((379, 418), 0.04), ((591, 418), 0.04)]
 CONTROLS = [
     # main menu: quick match, tournament, help, settings, about, exit
     (730, 212), (730, 338), (40, 598), (110, 598), (180, 598), (900, 598),
@@ -81,21 +81,21 @@ def events(count, seed):
         if way:
             lines.append("tap %.1f %.1f" % near(rng, way))
             length = 0.02
-        elif kind < 0.47:
+        elif kind < 0.54:
             lines.append("tap %.1f %.1f" % near(rng, rng.choice(CONTROLS)))
             length = 0.02
-        elif kind < 0.59:
+        elif kind < 0.64:
             lines.append("tap %.1f %.1f" % point(rng))
             length = 0.02
-        elif kind < 0.66:
+        elif kind < 0.70:
             length = rng.uniform(0.0, 0.6)
             lines.append("swipe %.1f %.1f %.1f %.1f %.2f" % (*point(rng), *point(rng), length))
-        elif kind < 0.72:  # a stroke's swipe through the batting area
+        elif kind < 0.76:  # a stroke's swipe through the batting area
             x, y = rng.uniform(300, 660), rng.uniform(280, 580)
             length = rng.uniform(0.03, 0.15)
             lines.append("swipe %.1f %.1f %.1f %.1f %.2f" % (
                 x, y, x + rng.uniform(-300, 300), y + rng.uniform(-300, 300), length))
-        elif kind < 0.80:  # a drag, half of them from the pitching cursor
+        elif kind < 0.84:  # a drag, half of them from the pitching cursor
             x, y = near(rng, (480, 470), 40) if rng.random() < 0.5 else point(rng)
             steps = rng.randint(1, 4)
             step = rng.uniform(0.03, 0.2)
@@ -105,7 +105,7 @@ def events(count, seed):
                 lines.append((step * (i + 1), f"move {x:.1f} {y:.1f}"))
             lines.append((step * (steps + 1), f"up {x:.1f} {y:.1f}"))
             length = step * (steps + 1)
-        elif kind < 0.90:
+        elif kind < 0.92:
             lines.append("back")
             length = 0.02
         else:
@@ -114,8 +114,8 @@ def events(count, seed):
         out.append((t, lines))
         # Mostly quick, now and then a pause that lets timed things run out.
         gap = rng.expovariate(1 / 0.12) + 0.02
-        if rng.random() < 0.03:
-            gap += rng.uniform(1.0, 5.0)
+        if rng.random() < 0.02:
+            gap += rng.uniform(0.5, 3.0)
         t += length + gap
     return out
 
