@@ -122,9 +122,13 @@ def events(count, seed):
 
 def script(stream, start):
     """The stream's events from `start` seconds on, retimed to a run that begins then."""
-    # Three exit questions in four are answered NO at once, so a run goes on long enough to
-    # reach deep into matches; the fourth is left to the monkey.
-    lines = ["on popup=EXIT_POPUP 0.05 tap 591 418"] * 3 + ["on popup=EXIT_POPUP 0.05 move -40 -40"]
+    # Three in four of the questions that end a run or a match (exit the game, return to
+    # the main menu) are answered NO at once, so runs and matches go on long enough to
+    # reach deep into them; the fourth is left to the monkey.
+    lines = []
+    for question in ("EXIT_POPUP", "MAIN_MENU_POPUP", "PAUSE_MAIN_MENU_POPUP"):
+        lines += [f"on popup={question} 0.05 tap 591 418"] * 3
+        lines.append(f"on popup={question} 0.05 move -40 -40")
     for t, parts in stream:
         if t < start:
             continue
