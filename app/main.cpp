@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "autoplay/autoplay_driver.h"
 #include "platform/app/command_line.h"
+#include "platform/app/command_line_paths.h"
 #include "platform/app/engine.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/log.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::fputs(engine::commandLineHelp(), stdout);
         return 0;
+    }
+    if (const std::string problem = engine::problemWithPaths(*cl); !problem.empty()) {
+        std::fprintf(stderr, "boundary: %s\n", problem.c_str());
+        return 2;
     }
 
     std::unique_ptr<engine::InputScript> script;
@@ -75,7 +80,8 @@ int main(int argc, char** argv) {
     options.ground = cl->ground.value_or(-1);
     options.poseClip = cl->pose;
     options.poseTime = cl->poseAt.value_or(0.0f);
-    if (!cl->stateLog.empty()) engine.setStateLogFile(cl->stateLog);
+    if (!cl->stateLog.empty() && !engine.setStateLogFile(cl->stateLog))
+        return 2; // the reason is already logged
     if (script) engine.setInputScript(std::move(script));
     if (autoplayPlan)
         engine.addInputSource(

@@ -339,9 +339,12 @@ void BatsmanScript::readStrokeKeys() {
     const INGAME_STATES matchState = match->currentState;
     const bool struck = ball && (ball->isHitToBat || ball->isHitToBody);
     if (struck) {
-        // The HUD's run button: run, then call it off.
+        // The HUD's run button: run, then call it off; like the button, not once the keeper
+        // holds the ball (a run set off then would leave the delivery waiting for ever on
+        // a batsman out of his ground).
         if (matchState != INGAME_STATES::READY_TO_PLAY || isFunMode() || !match->takeRunDecision ||
-            RunningRuns > kMostRunsForRunControl || match->use_Power_VampireBatsMan)
+            ball->isBallAtWicketKeeper || RunningRuns > kMostRunsForRunControl ||
+            match->use_Power_VampireBatsMan)
             return;
         if (match->toggleRunButton) {
             setCurrentStateTo(BATSMAN_STATES::RUN);

@@ -5,6 +5,7 @@
 #include "bowling/ball_script.h"
 #include "bowling/bowler_script.h"
 #include "fielding/wicket_keeper.h"
+#include "framework/game_states.h"
 #include "match/ingame_controller.h"
 #include "match/umpire.h"
 #include "platform/app/engine.h"
@@ -81,7 +82,11 @@ void InGamecontroller::takeDeliverySnapshot() {
 void InGamecontroller::watchDelivery() {
     const bool inFlight = currentState == INGAME_STATES::START_BOWLING ||
                           currentState == INGAME_STATES::READY_TO_PLAY;
-    if (!inFlight || !deliveryStart_.taken) {
+    // Off the match's own screen (a screen reached from the pause menu, with time running
+    // again after a NO to the main-menu question) the delivery cannot move on, so standing
+    // still there is no stall: the watch starts afresh when the match is back.
+    const bool onScreen = GameStates::currentState == GAME_STATE::INGAME;
+    if (!inFlight || !deliveryStart_.taken || !onScreen) {
         watching_ = false;
         return;
     }

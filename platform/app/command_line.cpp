@@ -53,7 +53,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            // "--data-dir --headless" has lost its value; no file or name of ours starts "--".
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
                 error = arg + " needs a value";
                 return false;
             }

@@ -107,8 +107,8 @@ void Engine::addInputSource(std::unique_ptr<InputSource> source) {
     inputSources_.push_back(std::move(source));
 }
 
-void Engine::setStateLogFile(const std::filesystem::path& path) {
-    stateLog.open(path);
+bool Engine::setStateLogFile(const std::filesystem::path& path) {
+    return stateLog.open(path);
 }
 
 void Engine::requestScreenshot(const std::filesystem::path& path) {
@@ -276,11 +276,11 @@ void Engine::present() {
     }
     if (gui_->lastRepaintKept()) return; // the same picture is already on screen
     for (const auto& path : pendingScreenshots_)
-        saveScreenshot(path);
+        if (!saveScreenshot(path)) pictureLost_ = true;
     pendingScreenshots_.clear();
     // The run ends after this frame (frame limit or quit): keep what the player saw last.
     if ((finalFrame_ || quitRequested_) && !exitScreenshot_.empty()) {
-        saveScreenshot(exitScreenshot_);
+        if (!saveScreenshot(exitScreenshot_)) pictureLost_ = true;
         exitScreenshot_.clear();
     }
     window_->swap();
@@ -306,7 +306,8 @@ int Engine::run(std::int64_t maxFrames) {
         elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
     }
-    return 0;
+    // A picture asked for and not written is a failed run, whatever else went well.
+    return pictureLost_ ? 1 : 0;
 }
 
 } // namespace engine

@@ -107,7 +107,8 @@ class Engine {
 
     // One whole frame with the given real elapsed time (ignored headless: 1/60 s).
     void frame(double realElapsed = 1.0 / 60.0);
-    // Runs frames until quit or `maxFrames` (0: no limit).
+    // Runs frames until quit or `maxFrames` (0: no limit). The exit status: 0, or 1 when a
+    // screenshot asked for could not be written.
     int run(std::int64_t maxFrames = 0);
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -115,7 +116,8 @@ class Engine {
     void setInputScript(std::unique_ptr<InputScript> script);
     // A program that plays through the input path (fed each frame after the script).
     void addInputSource(std::unique_ptr<InputSource> source);
-    void setStateLogFile(const std::filesystem::path& path);
+    // False (with a log line) when the file cannot be written.
+    bool setStateLogFile(const std::filesystem::path& path);
     // Writes the last presented frame to a PNG at the end of this frame (and on exit).
     void requestScreenshot(const std::filesystem::path& path);
     void setExitScreenshot(const std::filesystem::path& path) { exitScreenshot_ = path; }
@@ -155,6 +157,7 @@ class Engine {
     int screenHeight_ = 640;
     bool quitRequested_ = false;
     bool framePresented_ = false;
+    bool pictureLost_ = false; // a requested screenshot could not be written
     bool lastFrameDrew3D_ = true;
     bool finalFrame_ = false;
     bool drawing_ = true;

@@ -50,9 +50,13 @@ struct Inspection {
     std::string firstDropped;             // why the first of them was dropped
 };
 
+// The file's own bytes are at fault, not its folder, a lock or the disk: SQLite finds it
+// damaged or not a database, or fails on it with its generic error, which on a file it
+// could open means a form it cannot read (a schema format it does not know, a table of a
+// module it lacks). The store's own statements never fail that way on a sound file.
 bool isCorruption(int code) {
     int primary = code & 0xFF;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
 Inspection failed(sqlite3* db) {
@@ -322,6 +326,15 @@ bool lacksSqliteHeader(const fs::path& file) {
     return !in || std::memcmp(start, header, sizeof header) != 0;
 }
 
+// The header's write version (byte 18) is one SQLite reads but will not write: a file from
+// a newer SQLite, or one damaged there.
+bool asksForNewerWriter(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[19] = {};
+    in.read(header, sizeof header);
+    return in && static_cast<unsigned char>(header[18]) > 2;
+}
+
 // Rows dropped on reading are deleted too, so they are reported once and not on every start.
 void deleteDroppedRows(sqlite3* db, const Inspection& inspection) {
     if (inspection.droppedRows == 0) return;
@@ -431,6 +444,15 @@ OpenedStore SettingsFile::open(const fs::path& file) {
     } else {
         attempt = openAndInspect(file, true);
     }
+    // A file that reads well but whose header asks for a newer SQLite to write it would
+    // never take a save: its settings go on in a fresh file, and the file itself aside.
+    std::optional<ValueMap> carried;
+    const Verdict first = attempt.inspection.verdict;
+    if ((first == Verdict::Valid || first == Verdict::Empty) &&
+        sqlite3_db_readonly(attempt.db.get(), "main") != 0 && asksForNewerWriter(file)) {
+        carried = std::move(attempt.inspection.values);
+        attempt.inspection = corrupt("its header asks for a newer SQLite to write it");
+    }
     std::string movedTo;
     if (attempt.inspection.verdict == Verdict::Corrupt) {
         std::string reason = attempt.inspection.reason;
@@ -439,12 +461,14 @@ OpenedStore SettingsFile::open(const fs::path& file) {
         fs::path aside =
             moveCorruptStoreAside(file, utcStamp(std::chrono::system_clock::now()), moveError);
         if (aside.empty()) {
+            result.values = std::move(carried);
             result.problem = singleLine(quoted(file) + " is not a valid settings store (" + reason +
                                         ") and could not be moved aside: " + moveError.message());
             return result;
         }
         movedTo = quoted(file) + " was not a valid settings store (" + reason + "); moved it to " +
-                  quoted(aside) + " and started with empty settings";
+                  quoted(aside) +
+                  (carried ? " and carried its settings over" : " and started with empty settings");
         result.fresh = true;
         attempt = openAndInspect(file, true);
     }
@@ -453,7 +477,7 @@ OpenedStore SettingsFile::open(const fs::path& file) {
     std::string dropped;
     if (attempt.inspection.droppedRows > 0) dropped = droppedRowsReport(file, attempt.inspection);
     if (verdict == Verdict::Valid || verdict == Verdict::Empty) {
-        result.values = std::move(attempt.inspection.values);
+        result.values = carried ? std::move(*carried) : std::move(attempt.inspection.values);
         std::string error = quoted(file) + " is read-only";
         if (sqlite3_db_readonly(attempt.db.get(), "main") == 0) {
             result.fresh = result.fresh || verdict == Verdict::Empty;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 
@@ -51,6 +53,79 @@ TEST(CommandLine, BadFlagsAndValuesExitWithStatusTwoAndOneLine) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--state-log"), std::string::npos);
     EXPECT_NE(help.output.find("--autoplay"), std::string::npos);
+}
+
+TEST(CommandLine, PathsThatCannotWorkEndTheRunAtOnceWithStatusTwo) {
+    TempDir dir;
+    writeFile(dir / "file", "not a folder\n");
+    std::filesystem::create_directories(dir / "empty");
+    const std::string file = (dir / "file").string(), folder = (dir / "empty").string();
+    const std::string pipe = (dir / "pipe").string(), link = (dir / "link").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "file", link);
+    struct Case {
+        std::vector<std::string> args;
+        std::string named; // what the one line must name
+    };
+    const std::vector<Case> cases = {
+        {{"--assets", (dir / "missing").string()}, "missing"},
+        {{"--assets", file}, "--assets"},
+        {{"--assets", folder}, "FontSkin"}, // a folder, but not the generated one
+        {{"--script", folder}, folder},
+        {{"--script", (dir / "two\nlines").string()}, "two?lines"},
+        {{"--data-dir", file}, "--data-dir"},
+        {{"--data-dir", file + "/below"}, file},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        {{"--state-log", folder}, "--state-log"},
+        {{"--state-log", (dir / "missing" / "log.jsonl").string()}, "state log"},
+        {{"--screenshot", folder}, "--screenshot"},
+        {{"--screenshot", file + "/shot.png"}, file},
+        // The picture is renamed into place: never over a pipe (or device) or a link.
+        {{"--screenshot", pipe}, "not a regular file"},
+        {{"--screenshot", link}, "not a regular file"},
+    };
+    const std::string data = (dir / "data").string();
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--fast",     "--frames",
+                                         "5",          "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runBoundary(args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[1] << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_NE(r.output.find(c.named), std::string::npos) << r.output;
+    }
+    // Refused before the game started: the settings folder was never made.
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+
+    // A picture's folders are made for it, and the generated assets named outright work.
+    const auto fine =
+        runBoundary({"--headless", "--fast", "--frames", "5", "--data-dir", data, "--assets",
+                     BOUNDARY_TEST_ASSETS, "--screenshot", (dir / "new" / "shot.png").string()});
+    EXPECT_EQ(fine.exitCode, 0) << fine.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "new" / "shot.png"));
+}
+
+TEST(CommandLine, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    // /proc/self is a folder no file can be made in, even by root.
+    TempDir dir;
+    const auto r =
+        runBoundary({"--headless", "--fast", "--frames", "5", "--data-dir", (dir / "data").string(),
+                     "--screenshot", "/proc/self/no-such-picture.png"});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("no-such-picture.png"), std::string::npos) << r.output;
+
+    // A script's picture is not renamed over a named pipe either; the run says it failed.
+    const std::string pipe = (dir / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    writeFile(dir / "shot.txt", "0.1 screenshot " + pipe + "\n0.2 quit\n");
+    const auto scripted =
+        runBoundary({"--headless", "--fast", "--data-dir", (dir / "data").string(), "--script",
+                     (dir / "shot.txt").string()});
+    EXPECT_EQ(scripted.exitCode, 1) << scripted.output;
+    EXPECT_NE(scripted.output.find("not a regular file"), std::string::npos) << scripted.output;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST(CommandLine, MalformedScriptNamesItsLineAndExitsTwo) {

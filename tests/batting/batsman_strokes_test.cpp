@@ -289,6 +289,24 @@ TEST_F(BatsmanStrokes, KeysPlayTheButtonsStrokesThenRunAndStop) {
     EXPECT_TRUE(match().toggleRunButton) << "the second press calls the run off";
 }
 
+TEST_F(BatsmanStrokes, SpaceCallsNoRunOnceTheKeeperHoldsTheBall) {
+    // Off the pad and into the keeper's gloves: the HUD shows no run button, and the key
+    // that stands for it sets no run off either.
+    ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
+    ball->isHitToBody = true;
+    ball->isBallAtWicketKeeper = true;
+    match().takeRunDecision = true;
+    match().toggleRunButton = true;
+    const B before = striker().currentState;
+    engine_->input.queueKey(engine::Key::Space, true);
+    frames();
+    engine_->input.queueKey(engine::Key::Space, false);
+    frames();
+    EXPECT_NE(striker().currentState, B::RUN);
+    EXPECT_EQ(striker().currentState, before);
+    EXPECT_TRUE(match().toggleRunButton) << "no run was called";
+}
+
 TEST_F(BatsmanStrokes, SpaceAlonePlaysTheDriveOnTheOffSide) {
     ASSERT_NO_FATAL_FAILURE(bowlFullOnMiddle());
     ASSERT_TRUE(ballPast(kStumpsZ - 14.0f));

@@ -278,6 +278,31 @@ TEST_P(StalledDelivery, IsCalledDeadOnceAfterSixSecondsAndGivesBackWhatItChanged
     EXPECT_EQ(m.NoOfBallsThrown, thrown + 1);
 }
 
+TEST_F(DeliveryGuard, TheStallWatchCountsOnlyWhileTheMatchIsOnScreen) {
+    // The pause menu's leaderboard, then NO to the main-menu question there: time runs
+    // again though the match is not on screen to move the delivery on.
+    startDelivery(0.0f, -1.2f, 2);
+    ASSERT_TRUE(runUntilReleased());
+    frames(3);
+    ball->useTranslate = -1; // stopped dead in mid-air, as in the stalled delivery
+    ball->body()->setKinematic(true);
+    ASSERT_TRUE(runUntil(
+        [] { return BowlerScript::SharedInstance()->currentState == BOWLER_STATES::FIELDER; },
+        60 * 3));
+    GameStates::SetCurrent_State_TO(GAME_STATE::TOV_COMMINGSOON);
+    testing::internal::CaptureStderr();
+    runSeconds(InGamecontroller::kStalledDeliverySeconds + 2.0f);
+    EXPECT_EQ(match().DeadBallCount, 0) << "called dead while the match was not on screen";
+
+    // Back on the match, the watch starts afresh and calls it after its own 6 s.
+    GameStates::SetCurrent_State_TO(GAME_STATE::INGAME);
+    runSeconds(InGamecontroller::kStalledDeliverySeconds - 0.5f);
+    EXPECT_EQ(match().DeadBallCount, 0) << "the time off screen was counted";
+    EXPECT_TRUE(runUntil([this] { return ingameState() == S::SHOW_PITCH; }, 90));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(match().DeadBallCount, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Releases, StalledDelivery,
                          ::testing::Values(StallCase{"Fair", false}, StallCase{"NoBall", true}),
                          [](const auto& info) { return std::string(info.param.name); });

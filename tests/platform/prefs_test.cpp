@@ -356,6 +356,18 @@ void makeStoreWithDamagedIndex(const fs::path& file) {
     out.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
 }
 
+// A sound store with one byte of its header changed.
+void makeStoreWithHeaderByte(const fs::path& file, std::streamoff offset, char value) {
+    {
+        Prefs prefs = Prefs::open(file.parent_path());
+        prefs.setInt("ok", 1);
+        ASSERT_TRUE(prefs.flush());
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(offset);
+    out.put(value);
+}
+
 const DamageCase damageCases[] = {
     {"RandomBytes", [](const fs::path& f) { writeFile(f, randomBytes(8192, 1)); }},
     {"RandomBytesWithWalAndShm",
@@ -379,6 +391,8 @@ const DamageCase damageCases[] = {
     // SQLite takes a file shorter than its header for an empty database and writes over it.
     {"OneByte", [](const fs::path& f) { writeFile(f, "x"); }},
     {"HeaderOnly", [](const fs::path& f) { writeFile(f, std::string("SQLite format 3\0", 16)); }},
+    // SQLite answers these with its generic error, not as damage, yet no start can read them.
+    {"UnknownSchemaFormat", [](const fs::path& f) { makeStoreWithHeaderByte(f, 47, 63); }},
 };
 
 class PrefsDamagedFileTest : public PrefsTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -426,6 +440,35 @@ TEST_P(PrefsDamagedFileTest, IsMovedAsideAndAFreshStoreWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Prefs, PrefsDamagedFileTest, ::testing::ValuesIn(damageCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, AStoreSQLiteWillNotWriteGoesAsideAndItsSettingsGoOnInAFreshOne) {
+    // Its header's write version asks for a newer SQLite: it reads, but no save would take.
+    makeStoreWithHeaderByte(dbFile(), 18, 77);
+    if (HasFatalFailure()) return;
+    const std::string original = readFile(dbFile());
+    testing::internal::CaptureStderr();
+    {
+        Prefs prefs = Prefs::open(dir_);
+        EXPECT_EQ(prefs.getInt("ok"), 1);
+        prefs.setInt("later", 2);
+        EXPECT_TRUE(prefs.flush());
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(countLines(log), 1) << log;
+    std::vector<fs::path> aside = filesStartingWith(dir_, "settings.db.corrupt-");
+    std::erase_if(aside, [](const fs::path& p) {
+        const std::string name = p.filename().string();
+        return name.ends_with("-wal") || name.ends_with("-shm");
+    });
+    ASSERT_EQ(aside.size(), 1u) << log;
+    EXPECT_EQ(readFile(aside[0]), original);
+
+    testing::internal::CaptureStderr();
+    Prefs reopened = Prefs::open(dir_);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(reopened.getInt("ok"), 1) << "the setting it held was carried over";
+    EXPECT_EQ(reopened.getInt("later"), 2);
+}
 
 // A hand edit or an old tool left rows the game cannot use. They cost only themselves:
 // the rest of the player's progress stays, they are reported once, and no file is moved.
