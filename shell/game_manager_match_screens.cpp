@@ -215,8 +215,10 @@ void GameManager::GameDecision() {
                                        : IMAGE_TYPE::TOV_TEX_DECISION_LOSE);
 
     // The knock-out rounds past the semi-final show no margin.
-    const bool showMargin =
-        !isMatchDraw && !(isPlayingTournament && playerTournamentRoundIndex > 3);
+    const bool showMargin = !isMatchDraw && !(isPlayingTournament && tournamentRoundPlayed > 3);
+    engine().stateLog.publish("result", isMatchDraw       ? "TIE"
+                                        : isPlayerTeamWin ? "WIN"
+                                                          : "LOSE"); // read by the flow tests
     if (showMargin) {
         // Worded one way for both sides: "BY 7 WICKETS", "BY 1 RUN".
         const auto counted = [](int n, const char* one) {
@@ -241,7 +243,7 @@ void GameManager::GameDecision() {
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;
 
-    GetTotalRuns();
+    // The runs, the coins and the tournament's progress were settled with the decision.
     if (InGamecontroller* match = InGamecontroller::SharedInstance()) {
         MySound::StopSound(SOUND_CLIP::YOU_WIN, &match->gameObject());
         MySound::StopSound(SOUND_CLIP::YOU_LOST, &match->gameObject());
@@ -346,6 +348,18 @@ void GameManager::ScoreBoard() {
 }
 
 // ---- Lifetime runs and coins.
+
+void GameManager::settleMatchResult() {
+    SettingsKeys store = settingsKeys();
+    GetTotalRuns();
+    store.setInt("CoinsAdded", 1);
+    if (isBattingBowling && isPlayingTournament) {
+        TournamentMatchResult();
+    } else {
+        tournamentStepDue = TournamentStep::None;
+        tournamentRoundPlayed = 0;
+    }
+}
 
 void GameManager::GetTotalRuns() {
     if (isBattingOnly)

@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        IMAGE_TYPE::TOV_TEX_DECISION_MATCH_TIE}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuWithTheRuns) {
+// The match's runs were counted when it was decided; next adds them no second time.
+TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuAndCountsNothingAgain) {
     GameManager& gm = manager();
     gm.isPlayingTournament = false;
     gm.isBattingBowling = true;
@@ -234,6 +235,8 @@ TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuWithTheRuns) {
     gm.CurrentMatchRuns = 60;
     gm.TargetRuns = 80;
     gm.Total_Runs = 1000;
+    gm.settleMatchResult();
+    EXPECT_EQ(prefs().getInt("Total_Runs"), 1060);
     open(GAME_STATE::GAME_DECISION);
     tap(kNext);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
