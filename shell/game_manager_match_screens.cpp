@@ -230,6 +230,10 @@ void GameManager::GameDecision() {
         const bool chaseWon = isPlayerTeamWin == isPlayerBatting;
         gui::Label(280, 565, 400, 55, "BY " + (chaseWon ? wicketsLeft : runsShort), 30, kWhite,
                    engine::TextAnchor::LowerCenter);
+    } else if (isPlayingTournament && tournamentRoundPlayed > 3) {
+        // In the margin's place the final says what the tournament came to.
+        gui::Label(180, 565, 600, 55, isPlayerTeamWin ? "TOURNAMENT CHAMPIONS" : "RUNNERS-UP", 30,
+                   newGameFontColor, engine::TextAnchor::LowerCenter);
     }
     // The analytics event YOU_WIN / YOU_LOSE is logged here on every pass once analytics
     // exist.

@@ -244,6 +244,26 @@ TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuAndCountsNothin
     EXPECT_EQ(prefs().getInt("Total_Runs"), 1060);
 }
 
+// The final shows no margin: what the tournament came to stands in its place.
+TEST_F(MatchScreensTest, ResultOfTheFinalNamesTheChampionsOrTheRunnersUp) {
+    GameManager& gm = manager();
+    gm.isPlayingTournament = true;
+    gm.CurrentMatchRuns = 60;
+    gm.TargetRuns = 80;
+    for (const bool won : {true, false}) {
+        gm.tournamentRoundPlayed = 4;
+        gm.isPlayerTeamWin = won;
+        open(GAME_STATE::GAME_DECISION);
+        EXPECT_EQ(drewText("TOURNAMENT CHAMPIONS"), won);
+        EXPECT_EQ(drewText("RUNNERS-UP"), !won);
+        EXPECT_TRUE(textsStartingWith("BY ").empty());
+    }
+    gm.tournamentRoundPlayed = 3; // the semi-final has its margin
+    open(GAME_STATE::GAME_DECISION);
+    EXPECT_FALSE(drewText("TOURNAMENT CHAMPIONS"));
+    EXPECT_EQ(textsStartingWith("BY ").size(), 1u);
+}
+
 TEST_F(MatchScreensTest, ResultOfALostTournamentShowsThePopUpInsteadOfNext) {
     GameManager& gm = manager();
     gm.isPlayingTournament = true;
