@@ -233,9 +233,10 @@ def check_tournament(log, first_round=0, standings_before=None, complete=True):
             for team, (w, l, t, p) in shown:
                 if w + l + t != rnd + 1 or p != 2 * w + t:
                     fail(f"{team}'s row {[w, l, t, p]} after {rnd + 1} rounds")
-                # Unbeaten, nobody passes him: the others win only from 2 points behind.
-                if p > shown[0][1][3] and record[1] == 0:
-                    fail(f"{team} passed the unbeaten player in the standings: {shown}")
+                # Every match won, nobody passes him: the simulated match's winner is
+                # one that stays behind him.
+                if p > shown[0][1][3] and record[0] == rnd + 1:
+                    fail(f"{team} passed the player who won every match: {shown}")
             if standings and [r[0] for r in standings] != [r[0] for r in shown]:
                 fail(f"the standings' order changed: {standings} then {shown}")
             standings = shown
