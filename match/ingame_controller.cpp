@@ -172,7 +172,9 @@ void InGamecontroller::OnApplicationQuit() {
     SaveIngameMatchPrefs();
     GameManager* m = manager();
     if (m) m->SaveInGameData();
-    if (m && m->isPlayingTournament) settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
+    // A decided match has settled the tournament already (and may have ended it).
+    if (m && m->isPlayingTournament && !MatchEnd)
+        settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
     keepSettledDelivery();
     prefs().flush();
 }

@@ -235,6 +235,8 @@ void InGamecontroller::CheckGameDecision() {
             gm->isWinSound = isPlayerTeamWin;
             gm->isLoseSound = !isPlayerTeamWin;
         }
+        // Stored with "MatchEnd" in this pass's flush: the result holds from here on.
+        gm->settleMatchResult();
     }
     // A one-shot over the crowd: it neither stops the crowd bed on this source nor goes
     // when the bed is asked for again (the out decision that ended the match does that).

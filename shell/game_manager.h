@@ -139,6 +139,13 @@ class GameManager : public engine::Component, public GameData, public GameManage
     // The last match's result, copied by the match when it ends.
     bool isPlayerTeamWin = false;
     bool isMatchDraw = false;
+    // Where the result screen's next leads once a tournament match's result has gone into
+    // the tournament: the standings, the next knock-out match, the main menu after the
+    // final, or the not-qualified pop-up. None until a result is applied, and again once
+    // next has taken it.
+    enum class TournamentStep : std::uint8_t { None, Standings, KnockOut, Ended, NotQualified };
+    TournamentStep tournamentStepDue = TournamentStep::None;
+    int tournamentRoundPlayed = 0; // the round of the match the result screen shows
 
     // ---- The match in progress: what the match controller copies here so the result
     // screens and the lifetime counters can read it after the match scene has gone, and
@@ -166,7 +173,12 @@ class GameManager : public engine::Component, public GameData, public GameManage
     void InningsEnd();   // INNINGS_END
     void GameDecision(); // GAME_DECISION
     void ScoreBoard();   // SCORE_BOARD
-    // The result screen's next: the player's runs of the match into Total_Runs.
+    // The match just decided, settled at once: the player's runs into Total_Runs, the
+    // slot's "CoinsAdded", and a tournament match's progression. It goes to the disk in
+    // the same flush as the decision, so a game lost on the result screen neither loses
+    // the result nor counts it twice.
+    void settleMatchResult();
+    // The player's runs of the match into Total_Runs.
     void GetTotalRuns();
     // A saved match discarded or abandoned: its player's runs into Total_Runs.
     void GetTotal_Runs_InGame();
@@ -277,8 +289,13 @@ class GameManager : public engine::Component, public GameData, public GameManage
     void saveGroupTable();
     void getGroupTableData();
     void ResetGroupsPointTable();
+    // A tournament match's result into the tournament, when it is decided: the win
+    // count, the table and the round, or the reset of a tournament that is over; sets
+    // tournamentStepDue.
+    void TournamentMatchResult();
     // What next does on the result screen after a tournament match: the table, the next
-    // round or the end of the tournament (TournamentLoseFlag when not qualified).
+    // round or the end of the tournament (TournamentLoseFlag when not qualified). A
+    // result not applied yet is applied first.
     void TournamentMatchEnd();
     // The semi-final jump power-up, bought in the store.
     bool isJumpToSemiFinalUnlocked();

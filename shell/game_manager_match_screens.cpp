@@ -216,8 +216,10 @@ void GameManager::GameDecision() {
                                        : IMAGE_TYPE::TOV_TEX_DECISION_LOSE);
 
     // The knock-out rounds past the semi-final show no margin.
-    const bool showMargin =
-        !isMatchDraw && !(isPlayingTournament && playerTournamentRoundIndex > 3);
+    const bool showMargin = !isMatchDraw && !(isPlayingTournament && tournamentRoundPlayed > 3);
+    engine().stateLog.publish("result", isMatchDraw       ? "TIE"
+                                        : isPlayerTeamWin ? "WIN"
+                                                          : "LOSE"); // read by the flow tests
     if (showMargin) {
         // Worded one way for both sides: "BY 7 WICKETS", "BY 1 RUN".
         const auto counted = [](int n, const char* one) {
@@ -229,6 +231,10 @@ void GameManager::GameDecision() {
         const bool chaseWon = isPlayerTeamWin == isPlayerBatting;
         gui::Label(280, 565, 400, 55, "BY " + (chaseWon ? wicketsLeft : runsShort), 30, kWhite,
                    engine::TextAnchor::LowerCenter);
+    } else if (isPlayingTournament && tournamentRoundPlayed > 3) {
+        // In the margin's place the final says what the tournament came to.
+        gui::Label(180, 565, 600, 55, isPlayerTeamWin ? "TOURNAMENT CHAMPIONS" : "RUNNERS-UP", 30,
+                   newGameFontColor, engine::TextAnchor::LowerCenter);
     }
     // The analytics event YOU_WIN / YOU_LOSE is logged here on every pass once analytics
     // exist.
@@ -242,7 +248,7 @@ void GameManager::GameDecision() {
                                   IMAGE_TYPE::TOV_BTN_COMMON_NEXT_ACTIVE, false, nullptr, "");
     if (!(hotArea || face)) return;
 
-    GetTotalRuns();
+    // The runs, the coins and the tournament's progress were settled with the decision.
     if (InGamecontroller* match = InGamecontroller::SharedInstance()) {
         MySound::StopSound(SOUND_CLIP::YOU_WIN, &match->gameObject());
         MySound::StopSound(SOUND_CLIP::YOU_LOST, &match->gameObject());
@@ -347,6 +353,18 @@ void GameManager::ScoreBoard() {
 }
 
 // ---- Lifetime runs and coins.
+
+void GameManager::settleMatchResult() {
+    SettingsKeys store = settingsKeys();
+    GetTotalRuns();
+    store.setInt("CoinsAdded", 1);
+    if (isBattingBowling && isPlayingTournament) {
+        TournamentMatchResult();
+    } else {
+        tournamentStepDue = TournamentStep::None;
+        tournamentRoundPlayed = 0;
+    }
+}
 
 void GameManager::GetTotalRuns() {
     if (isBattingOnly)

@@ -106,6 +106,10 @@ void GameManager::SelectTeam() {
     gui::DrawTexture(24, 36, 912, 540, IMAGE_TYPE::RZ_TEX_TRANSPERANCY);
     gui::Label(315, 62, 330, 40, "SELECTION SCREEN", 30, captionColor,
                engine::TextAnchor::MiddleCenter);
+    // A tournament's match says which one it is.
+    if (tournament)
+        gui::Label(315, 104, 330, 34, tournament::roundName(playerTournamentRoundIndex), 24, kWhite,
+                   engine::TextAnchor::MiddleCenter);
 
     // The two teams.
     const int shownPlayer = tournament ? TournamentplayerTeamIndex : playerTeamIndex;

@@ -10,6 +10,7 @@
 #include "shell/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,7 @@ void GameManager::setTournamentParameters() {
     TournamentOppenentTeamIndex = GetTournamentOpponentTeam(team);
     store.setInt("GroundIndexSET", TourGroundIndex);
     store.setInt("TournamentOppenentTeamIndex", TournamentOppenentTeamIndex);
+    engine().stateLog.publish("round", playerTournamentRoundIndex); // read by the flow tests
 }
 
 int GameManager::GetTournamentOpponentTeam(const std::string& Player) {
@@ -149,6 +151,7 @@ void GameManager::resetTournament() {
     store.setInt("playerTournamentWinCount", 0);
     playerTournamentRoundIndex = 0;
     playerTournamentWinCount = 0;
+    engine().stateLog.publish("round", 0);
     // In memory only: the next saveGroupTable stores it.
     ResetGroupsPointTable();
 }
@@ -165,7 +168,8 @@ void GameManager::ResetGroupsPointTable() {
     GroupTable = GroupTableGrid{};
 }
 
-void GameManager::TournamentMatchEnd() {
+void GameManager::TournamentMatchResult() {
+    tournamentRoundPlayed = settingsKeys().getInt("playerTournamentRoundIndex");
     if (isJumpToSemiFinalUnlocked() &&
         playerTournamentRoundIndex < static_cast<int>(TOURNAMENT::SEMI_FINAL))
         setJumpToSemiFinal_from_MatchEnd();
@@ -177,22 +181,48 @@ void GameManager::TournamentMatchEnd() {
         setGroupTablePoints();
         updateTournamentRoundIndex();
         setTournamentParameters();
-        GameStates::SetCurrent_State_TO(GAME_STATE::GROUP_POINTS_TABLE);
+        tournamentStepDue = TournamentStep::Standings;
     } else if ((round == static_cast<int>(TOURNAMENT::KNOCK_OUT_ROUND3) &&
                 playerTournamentWinCount > 1) ||
                (round == static_cast<int>(TOURNAMENT::SEMI_FINAL) && isPlayerTeamWin)) {
         // The last group match leaves the table as it is: qualifying takes two wins.
         updateTournamentRoundIndex();
         setTournamentParameters();
-        GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
-    } else if (round > static_cast<int>(TOURNAMENT::SEMI_FINAL)) {
-        // The final, won or lost, ends the tournament.
-        TournamentLoseFlag = false;
+        tournamentStepDue = TournamentStep::KnockOut;
+    } else {
+        // The final played (won or lost), or a round not won through: the tournament is
+        // over now, not when the result screen is left.
+        tournamentStepDue = round > static_cast<int>(TOURNAMENT::SEMI_FINAL)
+                                ? TournamentStep::Ended
+                                : TournamentStep::NotQualified;
         resetTournament();
+        saveGroupTable();
+        return;
+    }
+    // Under way: the main menu's tournament button comes back to it.
+    settingsKeys().setInt("ShowTournamentTeamSelectScreen", 1);
+}
+
+void GameManager::TournamentMatchEnd() {
+    if (tournamentStepDue == TournamentStep::None) TournamentMatchResult();
+    const TournamentStep step = std::exchange(tournamentStepDue, TournamentStep::None);
+    switch (step) {
+    case TournamentStep::Standings:
+        GameStates::SetCurrent_State_TO(GAME_STATE::GROUP_POINTS_TABLE);
+        break;
+    case TournamentStep::KnockOut:
+        GameStates::SetCurrent_State_TO(GAME_STATE::SELECT_TEAM);
+        break;
+    case TournamentStep::Ended:
+        TournamentLoseFlag = false;
         GameStates::SetCurrent_State_TO(GAME_STATE::MAIN_MENU);
         world().loadScene("MainMenu");
-    } else {
+        break;
+    case TournamentStep::NotQualified:
         TournamentLoseFlag = true;
+        break;
+    case TournamentStep::None:
+        break;
     }
 }
 

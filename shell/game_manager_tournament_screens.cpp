@@ -96,16 +96,22 @@ void GameManager::GroupsPointTable() {
                    engine::TextAnchor::MiddleCenter);
     const auto& group = tournament::groupOf(*this, isPlayerInGroupA);
     const auto rows = tournament::standingsRows(playerTeamGroupIndex);
+    std::string shown; // the rows as the flow tests read them: "TEAM W L T P, ..."
     for (int i = 0; i < kGroupSize; ++i) {
         const float y = kRowBase + kRowPitch * static_cast<float>(i) - 180.0f;
         const int row = rows[i];
         gui::DrawTexture(90, y + 320, 780, 3, IMAGE_TYPE::TOV_TEX_SCOREBOARD_HORIZONTAL_LINE);
         gui::Label(110, y + 331, 256, 25, group[row], 18, kWhite, engine::TextAnchor::MiddleLeft);
-        for (int c = 0; c < 4; ++c)
-            gui::Label(kColumnX[c] - 60, y + 331, 120, 25,
-                       std::to_string(tournament::cell(GroupTable, row, kColumns[c])), 18, kWhite,
+        shown += (i == 0 ? "" : ", ") + group[row];
+        for (int c = 0; c < 4; ++c) {
+            const std::string value =
+                std::to_string(tournament::cell(GroupTable, row, kColumns[c]));
+            gui::Label(kColumnX[c] - 60, y + 331, 120, 25, value, 18, kWhite,
                        engine::TextAnchor::MiddleCenter);
+            shown += " " + value;
+        }
     }
+    engine().stateLog.publish("standings", shown);
 
     // A tournament resumed from the main menu asks first whether to carry on with it; the
     // table's controls wait for the answer.

@@ -142,4 +142,10 @@ std::array<int, kGroupSize> standingsRows(int playerRow) {
     return rows;
 }
 
+const char* roundName(int round) {
+    static constexpr const char* kNames[] = {"GROUP MATCH 1", "GROUP MATCH 2", "GROUP MATCH 3",
+                                             "SEMI-FINAL", "FINAL"};
+    return round >= 0 && round < 5 ? kNames[round] : "";
+}
+
 } // namespace tournament

@@ -93,4 +93,8 @@ inline constexpr int kFinalGround = 1;
 // row in its place, the others in group order.
 std::array<int, kGroupSize> standingsRows(int playerRow);
 
+// The match of a round as the screens name it: "GROUP MATCH 1" to "GROUP MATCH 3",
+// "SEMI-FINAL", "FINAL"; empty for a round the tournament does not have.
+const char* roundName(int round);
+
 } // namespace tournament

@@ -272,4 +272,57 @@ TEST_F(MatchResume, OnlyAnUndecidedMatchIsOfferedAndANewOneReplacesTheOld) {
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
 }
 
+// The result holds from the moment the match is decided: a game killed on the result
+// screen, before its next, comes back with the match's runs and coins counted once and a
+// tournament one match further on, its standings next.
+TEST_F(MatchResume, AResultIsKeptWhenTheGameIsKilledOnTheResultScreen) {
+    // The chase reached, with 12 an over at difficulty 0: 125 coins.
+    const auto winTheChase = [this](int runs) {
+        InGamecontroller& c = match();
+        prefs().setInt("DifficultyIndex", 0);
+        c.inningChange = true;
+        c.isPlayerBatting = true;
+        c.TargetRuns = runs;
+        c.CurrentMatchRuns = runs;
+        c.NoOfOversDone = 2;
+        c.RunRate = 12.0f;
+        c.CheckGameStatus();
+        frames(2);
+        ASSERT_EQ(GameStates::currentState, GAME_STATE::GAME_DECISION);
+    };
+
+    loadMatch(); // bat only
+    int coins = prefs().getInt("TotalCoinsEarned");
+    int careerRuns = prefs().getInt("Total_Runs");
+    ASSERT_NO_FATAL_FAILURE(winTheChase(44));
+    killAndRestart();
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU) << "a decided match is not offered";
+    EXPECT_EQ(prefs().getInt("Total_Runs"), careerRuns + 44);
+    EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), coins + 125);
+    EXPECT_EQ(prefs().getInt("QCoinsAdded"), 1);
+
+    ASSERT_NO_FATAL_FAILURE(loadTournamentMatch());
+    coins = prefs().getInt("TotalCoinsEarned");
+    careerRuns = prefs().getInt("Total_Runs");
+    ASSERT_NO_FATAL_FAILURE(winTheChase(30)); // Chennai beat Mumbai in the first round
+    killAndRestart();
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
+    EXPECT_EQ(prefs().getInt("Total_Runs"), careerRuns + 30);
+    EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), coins + 125);
+    EXPECT_EQ(prefs().getInt("playerTournamentRoundIndex"), 1);
+    EXPECT_EQ(prefs().getInt("playerTournamentWinCount"), 1);
+    const GroupTableGrid table = tournament::loadGroupTable(prefs());
+    EXPECT_EQ(table[0][static_cast<int>(GROUP_TABLE::POINTS)], 2) << "Chennai's win";
+    EXPECT_EQ(table[3][static_cast<int>(GROUP_TABLE::LOST)], 1) << "Mumbai's loss";
+
+    // The tournament button carries on with it: the standings of the second round.
+    tap(shell_test::kMenuTournament);
+    ASSERT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
+    tap(shell_test::kYes);
+    EXPECT_EQ(GameStates::currentState, GAME_STATE::GROUP_POINTS_TABLE);
+    EXPECT_EQ(manager().playerTournamentRoundIndex, 1);
+    EXPECT_EQ(manager().GroupTable, table);
+    EXPECT_EQ(prefs().getInt("TotalCoinsEarned"), coins + 125) << "counted once";
+}
+
 } // namespace

@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        IMAGE_TYPE::TOV_TEX_DECISION_MATCH_TIE}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuWithTheRuns) {
+// The match's runs were counted when it was decided; next adds them no second time.
+TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuAndCountsNothingAgain) {
     GameManager& gm = manager();
     gm.isPlayingTournament = false;
     gm.isBattingBowling = true;
@@ -234,11 +235,33 @@ TEST_F(MatchScreensTest, ResultNextOfAQuickMatchGoesToTheMainMenuWithTheRuns) {
     gm.CurrentMatchRuns = 60;
     gm.TargetRuns = 80;
     gm.Total_Runs = 1000;
+    gm.settleMatchResult();
+    EXPECT_EQ(prefs().getInt("Total_Runs"), 1060);
     open(GAME_STATE::GAME_DECISION);
     tap(kNext);
     EXPECT_EQ(GameStates::currentState, GAME_STATE::MAIN_MENU);
     EXPECT_EQ(engine_->world.sceneName(), "MainMenu");
     EXPECT_EQ(prefs().getInt("Total_Runs"), 1060);
+}
+
+// The final shows no margin: what the tournament came to stands in its place.
+TEST_F(MatchScreensTest, ResultOfTheFinalNamesTheChampionsOrTheRunnersUp) {
+    GameManager& gm = manager();
+    gm.isPlayingTournament = true;
+    gm.CurrentMatchRuns = 60;
+    gm.TargetRuns = 80;
+    for (const bool won : {true, false}) {
+        gm.tournamentRoundPlayed = 4;
+        gm.isPlayerTeamWin = won;
+        open(GAME_STATE::GAME_DECISION);
+        EXPECT_EQ(drewText("TOURNAMENT CHAMPIONS"), won);
+        EXPECT_EQ(drewText("RUNNERS-UP"), !won);
+        EXPECT_TRUE(textsStartingWith("BY ").empty());
+    }
+    gm.tournamentRoundPlayed = 3; // the semi-final has its margin
+    open(GAME_STATE::GAME_DECISION);
+    EXPECT_FALSE(drewText("TOURNAMENT CHAMPIONS"));
+    EXPECT_EQ(textsStartingWith("BY ").size(), 1u);
 }
 
 TEST_F(MatchScreensTest, ResultOfALostTournamentShowsThePopUpInsteadOfNext) {

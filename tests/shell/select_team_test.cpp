@@ -274,6 +274,7 @@ TEST_F(SelectTeamTest, TournamentShowsTheFixtureAndFixesMatchLengthAfterTheFirst
     EXPECT_TRUE(drawn(IMAGE_TYPE::RZ_FLAGS_BANGALORE));
     EXPECT_TRUE(drawn(IMAGE_TYPE::TOV_TEX_GROUND_3));
     EXPECT_FALSE(drewText("Mode "));
+    EXPECT_TRUE(drewText("GROUP MATCH 2"));
     manager_->OverIndex = 1;
     manager_->DifficultyIndex = 1;
     manager_->TempMode = 0;
@@ -298,6 +299,16 @@ TEST_F(SelectTeamTest, TournamentShowsTheFixtureAndFixesMatchLengthAfterTheFirst
     tap(kDifficultyLeft);
     EXPECT_EQ(manager_->OverIndex, 2);
     EXPECT_EQ(manager_->DifficultyIndex, 0);
+
+    // The knock-out matches say which they are; a quick match says nothing of a round.
+    openTournament(3, 4, 1, 0);
+    EXPECT_TRUE(drewText("SEMI-FINAL"));
+    openTournament(4, 4, 2, 1);
+    EXPECT_TRUE(drewText("FINAL"));
+    EXPECT_FALSE(drewText("SEMI-FINAL"));
+    manager_->isPlayingTournament = false;
+    frames();
+    EXPECT_FALSE(drewText("FINAL"));
 }
 
 TEST_F(SelectTeamTest, TournamentNextPlaysBatAndBallWithTheFixturePairing) {

@@ -292,10 +292,11 @@ TEST_F(TournamentGame, EachMatchEndLeadsToTheNextStepOfTheTournament) {
          false},
         {"a win that makes two qualifies", 2, 1, true, false, false, GAME_STATE::SELECT_TEAM, 3, 2,
          false},
-        {"one win does not qualify", 2, 0, true, false, false, stays, 2, 1, true},
+        // Not through: the tournament is over at once, the pop-up only says so.
+        {"one win does not qualify", 2, 0, true, false, false, stays, 0, 0, true},
         {"semi-final won", 3, 2, true, false, false, GAME_STATE::SELECT_TEAM, 4, 3, false},
-        {"semi-final lost", 3, 2, false, false, false, stays, 3, 2, true},
-        {"semi-final tied", 3, 2, false, true, false, stays, 3, 2, true},
+        {"semi-final lost", 3, 2, false, false, false, stays, 0, 0, true},
+        {"semi-final tied", 3, 2, false, true, false, stays, 0, 0, true},
         {"final lost ends it", 4, 3, false, false, false, GAME_STATE::MAIN_MENU, 0, 0, false},
         {"the jump skips to the semi-final", 0, 0, false, false, true, GAME_STATE::SELECT_TEAM, 3,
          3, false},
@@ -308,14 +309,20 @@ TEST_F(TournamentGame, EachMatchEndLeadsToTheNextStepOfTheTournament) {
         manager().TournamentLoseFlag = false;
         manager().isPlayerTeamWin = c.won;
         manager().isMatchDraw = c.tied;
-        manager().TournamentMatchEnd();
-        EXPECT_EQ(GameStates::currentState, c.next);
-        EXPECT_EQ(prefs().getInt("playerTournamentRoundIndex"), c.roundAfter);
-        EXPECT_EQ(manager().playerTournamentRoundIndex, c.roundAfter);
-        EXPECT_EQ(prefs().getInt("playerTournamentWinCount"), c.winsAfter);
-        EXPECT_EQ(manager().TournamentLoseFlag, c.loseFlag);
-        EXPECT_EQ(prefs().getInt("JUMP TO SEMIFINAL"), 0) << "used up, or never there";
-        EXPECT_EQ(prefs().getInt("ShowTournamentTeamSelectScreen"), c.roundAfter == 0 ? 0 : 1);
+        // The result goes into the store when the match is decided; next on the result
+        // screen only moves on, and applies nothing a second time.
+        manager().TournamentMatchResult();
+        for (const bool nextPressed : {false, true}) {
+            SCOPED_TRACE(nextPressed ? "after next" : "at the decision");
+            if (nextPressed) manager().TournamentMatchEnd();
+            EXPECT_EQ(GameStates::currentState, nextPressed ? c.next : stays);
+            EXPECT_EQ(prefs().getInt("playerTournamentRoundIndex"), c.roundAfter);
+            EXPECT_EQ(manager().playerTournamentRoundIndex, c.roundAfter);
+            EXPECT_EQ(prefs().getInt("playerTournamentWinCount"), c.winsAfter);
+            EXPECT_EQ(manager().TournamentLoseFlag, nextPressed && c.loseFlag);
+            EXPECT_EQ(prefs().getInt("JUMP TO SEMIFINAL"), 0) << "used up, or never there";
+            EXPECT_EQ(prefs().getInt("ShowTournamentTeamSelectScreen"), c.roundAfter == 0 ? 0 : 1);
+        }
         frames(2); // a final's scene load runs
     }
 }
