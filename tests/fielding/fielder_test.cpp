@@ -56,6 +56,19 @@ class FielderTest : public MatchFixture {
         frames(2);
     }
 
+    // A run-out case starts from a new delivery: the field spawned, the striker in his
+    // crease and not out, no wicket down, the umpire quiet.
+    void freshRunOutCase() {
+        ball().resetBallVariables();
+        match().spawnFielders();
+        keeper().StartWicketKeeper();
+        striker().StartBatsMan();
+        striker().isBatsManOut = false;
+        match().WicketCount = 0;
+        quietUmpire();
+        frames(2);
+    }
+
     // The umpire back to idle with no signal of an earlier case still to come.
     void quietUmpire() {
         if (Umpire* u = Umpire::SharedInstance()) {
@@ -462,14 +475,7 @@ TEST_F(FielderTest, AThrowThatBeatsTheRunIsARunOutOneThatComesLateIsNot) {
     onScreen = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ball().resetBallVariables();
-        match().spawnFielders();
-        keeper().StartWicketKeeper();
-        striker().StartBatsMan();
-        striker().isBatsManOut = false;
-        match().WicketCount = 0;
-        quietUmpire();
-        frames(2);
+        freshRunOutCase();
         ASSERT_TRUE(striker().insideCrease);
         // The keeper comes up to the stumps for the throw.
         keeper().setCurrentStateTo(WICKET_KEEPER_STATES::RUN_TOWARDS_STUMP);
@@ -533,14 +539,7 @@ TEST_F(FielderTest, AThrowToTheBowlersEndThatBeatsTheRunIsARunOutOneThatComesLat
     onScreen = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ball().resetBallVariables();
-        match().spawnFielders();
-        keeper().StartWicketKeeper();
-        striker().StartBatsMan();
-        striker().isBatsManOut = false;
-        match().WicketCount = 0;
-        quietUmpire();
-        frames(2);
+        freshRunOutCase();
         keeper().setCurrentStateTo(WICKET_KEEPER_STATES::RUN_TOWARDS_STUMP);
         // The bowler has followed through and is the fielder at the bowler's end.
         Fielder* bf = bowlerFielder();

@@ -1,28 +1,23 @@
 # Autoplayed runs: the game from the main menu with `--autoplay` alone (no input script),
 # on several seeds side by side, each in its own folder as the seed sweeps have them.
 source "$(dirname "${BASH_SOURCE[0]}")/bowling.bash" # count_of
+source "$(dirname "${BASH_SOURCE[0]}")/seeds.bash"   # each_seed_side_by_side
 
 # run_autoplay_seeds <autoplay setting> <seed>...: one run per seed, $SOAK_JOBS at a time;
 # each stops by itself once the autoplay has played what it was asked to (at most
 # $AUTOPLAY_FRAMES frames, default 600000: under three hours of game time).
 run_autoplay_seeds() {
-    local setting=$1 seed
+    AUTOPLAY_SETTING=$1
     shift
-    local jobs=${SOAK_JOBS:-4}
-    for seed in "$@"; do
-        while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
-        (
-            WORK="$WORK/seed-$seed"
-            DATA="$WORK/data"
-            mkdir -p "$WORK"
-            set +e
-            "$BOUNDARY" --headless --fast --data-dir "$DATA" --autoplay "$setting" \
-                --seed "$seed" --frames "${AUTOPLAY_FRAMES:-600000}" \
-                --state-log "$WORK/state.jsonl" >"$WORK/output.txt" 2>&1
-            echo $? >"$WORK/status"
-        ) &
-    done
-    wait
+    each_seed_side_by_side run_autoplay_seed "$@"
+}
+run_autoplay_seed() {
+    set +e
+    "$BOUNDARY" --headless --fast --data-dir "$DATA" --autoplay "$AUTOPLAY_SETTING" \
+        --seed "$1" --frames "${AUTOPLAY_FRAMES:-600000}" \
+        --state-log "$WORK/state.jsonl" >"$WORK/output.txt" 2>&1
+    echo $? >"$WORK/status"
+    set -e
 }
 
 # The autoplay played everything it was asked to and quit the game itself, every delivery

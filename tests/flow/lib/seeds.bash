@@ -7,10 +7,10 @@ soak_seeds() {
     if [[ -n ${SOAK_SEEDS:-} ]]; then echo "$SOAK_SEEDS"; else echo "$*"; fi
 }
 
-# run_seeds <script text> <seed>...: runs the game once per seed, $SOAK_JOBS (default 4)
-# at a time.
-run_seeds() {
-    local script_text=$1 seed
+# each_seed_side_by_side <command> <seed>...: runs `command seed` once per seed in that
+# seed's folder (WORK and DATA pointing there), $SOAK_JOBS (default 4) at a time.
+each_seed_side_by_side() {
+    local command=$1 seed
     shift
     local jobs=${SOAK_JOBS:-4}
     for seed in "$@"; do
@@ -19,11 +19,21 @@ run_seeds() {
             WORK="$WORK/seed-$seed"
             DATA="$WORK/data"
             mkdir -p "$WORK"
-            run_game "$script_text" --seed "$seed"
-            echo "$GAME_STATUS" >"$WORK/status"
+            "$command" "$seed"
         ) &
     done
     wait
+}
+
+# run_seeds <script text> <seed>...: runs the game once per seed with the script.
+run_seeds() {
+    SEED_SCRIPT=$1
+    shift
+    each_seed_side_by_side run_seed_script "$@"
+}
+run_seed_script() {
+    run_game "$SEED_SCRIPT" --seed "$1"
+    echo "$GAME_STATUS" >"$WORK/status"
 }
 
 # check_seeds <check function> <seed>...: runs the check on each seed's run; prints one
