@@ -12,9 +12,10 @@ inline constexpr const char* kClipNames[13] = {
     "Fielder_CatchBowler", "Fielder_DiveLeft",  "Fielder_DiveRight",    "Fielder_UnderArmThrow",
     "Fielder_WaitForBall"};
 
-// The sprint: 60 units (20 m) a second is a quick outfielder's top speed in a game's
-// time; the run cycle is quickened to match.
-constexpr float kRunSpeed = 60.0f;
+// The sprint: 30 units (10 m) a second, a quick outfielder flat out (a sprinter's 12 m/s
+// is the most anybody runs); twice that, every firm stroke was cut off before the rope
+// and most were stopped before a run. The run cycle is quickened to match.
+constexpr float kRunSpeed = 30.0f;
 constexpr float kRunClipSpeed = 1.8f;
 constexpr float kIdleAnimationSpeed = 1.0f;
 constexpr float kWalkAnimationSpeed = 1.0f;
