@@ -273,8 +273,8 @@ void SwipeControl::setLaftAngle(float min, float max) {
         const int level = difficulty();
         const int threshold = level == 0 ? 40 : level == 1 ? 60 : 80;
         if (r <= threshold) {
-            min = 330;
-            max = 355;
+            min = 320;
+            max = 345;
         } else {
             min = 355;
             max = 380;
