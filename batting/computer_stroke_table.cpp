@@ -263,9 +263,9 @@ bool computerStrokeMayHit(int difficulty, int roll) {
     case 0:
         return roll < 90;
     case 1:
-        return roll < 93;
+        return roll < 91;
     case 2:
-        return roll < 96;
+        return roll < 92;
     default:
         return false;
     }

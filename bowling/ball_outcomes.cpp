@@ -298,8 +298,8 @@ float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bo
     // [difficulty][player loft off, player loft on, computer]: uniform in [low, high).
     static constexpr int kTable[3][3][2] = {
         {{40, 50}, {40, 60}, {30, 40}},
-        {{35, 45}, {40, 55}, {32, 42}},
-        {{30, 40}, {40, 50}, {40, 50}},
+        {{35, 45}, {40, 55}, {31, 41}},
+        {{30, 40}, {40, 50}, {35, 45}},
     };
     float power = previous;
     if (difficulty >= 0 && difficulty <= 2) {
