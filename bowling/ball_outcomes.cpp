@@ -304,9 +304,9 @@ float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bo
                                float previous, engine::Random& random) {
     // [difficulty][player loft off, player loft on, computer]: uniform in [low, high).
     static constexpr int kTable[3][3][2] = {
-        {{40, 50}, {40, 60}, {30, 40}},
-        {{35, 45}, {40, 55}, {31, 41}},
-        {{35, 45}, {45, 55}, {33, 43}},
+        {{40, 50}, {40, 60}, {32, 43}},
+        {{35, 45}, {40, 55}, {32, 42}},
+        {{35, 45}, {45, 55}, {35, 45}},
     };
     float power = previous;
     if (difficulty >= 0 && difficulty <= 2) {
