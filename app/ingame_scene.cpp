@@ -178,6 +178,7 @@ void buildMatchScene(World& world, bool funMode) {
 
     content::ingame::buildMatchProps(world);
     content::ingame::buildMatchField(world, look.boundaryRadius);
+    Fielder::ropeRadius = look.boundaryRadius;
     if (funMode) content::ingame::buildFunModeField(world);
     content::ingame::buildMatchCast(world, teams);
     content::ingame::buildMatchCameras(world).addComponent<CameraManager>(); // the director

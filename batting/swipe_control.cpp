@@ -190,7 +190,7 @@ glm::vec3 SwipeControl::getSwipeDirection() {
         setSwipeDirection();
         const int r = random.range(0, 100);
         const int level = difficulty();
-        if ((level == 2 && r <= 60) || (level == 1 && r <= 40) || (level == 0 && r <= 30))
+        if ((level == 2 && r <= 55) || (level == 1 && r <= 50) || (level == 0 && r <= 45))
             setLaftPower();
     } else if (funMode) {
         setButtonSwipeDirection();
@@ -273,8 +273,8 @@ void SwipeControl::setLaftAngle(float min, float max) {
         const int level = difficulty();
         const int threshold = level == 0 ? 40 : level == 1 ? 60 : 80;
         if (r <= threshold) {
-            min = 345;
-            max = 360;
+            min = 320;
+            max = 345;
         } else {
             min = 355;
             max = 380;

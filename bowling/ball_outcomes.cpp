@@ -35,6 +35,10 @@ constexpr float kSixEffectDelay = 0.2f;
 constexpr float kFourCheckDelay = 0.4f;
 constexpr float kSixCheckDelay = 0.1f;
 constexpr float kCheckPeriod = 0.1f;
+// A six that never lands on the grass has still come down: below it (over the stands and
+// out of the ground, where nothing stops its fall) or at rest on something else.
+constexpr float kBelowTheGrass = 0.0f;
+constexpr float kAtRest = 0.5f;
 // One lofted stroke in five is replayed (a draw of 0-99 below this).
 constexpr int kSlowMotionBelow = 20;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
@@ -223,7 +227,10 @@ void BallScript::startFourCheck(float delay) {
 void BallScript::startSixCheck(float delay) {
     // A six over the rope on the full is given only once the ball has come down.
     invokeRepeating("SixCheck", delay, kCheckPeriod, [this] {
-        if (isBallGrounded) boundaryDecision(true);
+        const engine::Rigidbody* rb = body();
+        const bool down = isBallGrounded || transform().position().y < kBelowTheGrass ||
+                          (rb && glm::length(rb->velocity()) < kAtRest);
+        if (down) boundaryDecision(true);
     });
 }
 
@@ -297,9 +304,9 @@ float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bo
                                float previous, engine::Random& random) {
     // [difficulty][player loft off, player loft on, computer]: uniform in [low, high).
     static constexpr int kTable[3][3][2] = {
-        {{40, 50}, {40, 60}, {30, 40}},
-        {{35, 45}, {40, 55}, {35, 45}},
-        {{30, 40}, {40, 50}, {40, 50}},
+        {{40, 50}, {40, 60}, {32, 43}},
+        {{35, 45}, {40, 55}, {32, 42}},
+        {{35, 45}, {45, 55}, {35, 45}},
     };
     float power = previous;
     if (difficulty >= 0 && difficulty <= 2) {

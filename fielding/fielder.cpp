@@ -7,6 +7,7 @@
 #include "batting/batsman_script.h"
 #include "bowling/ball_script.h"
 #include "content/ingame/fielder_values.h"
+#include "content/ingame/ingame_values.h"
 #include "content/stadium/stadium_values.h"
 #include "fielding/runner.h"
 #include "fielding/wicket_keeper.h"
@@ -29,10 +30,12 @@
 
 bool Fielder::fieldingActivated = false;
 bool Fielder::MoveBowlerTowardBall = false;
+float Fielder::ropeRadius = content::ingame::fielders::kRopeRadius;
 namespace {
 const bool kResetAtEnd = engine::Engine::resetAtEnd([] {
     Fielder::fieldingActivated = false;
     Fielder::MoveBowlerTowardBall = false;
+    Fielder::ropeRadius = content::ingame::fielders::kRopeRadius;
 });
 } // namespace
 
@@ -297,10 +300,18 @@ Fielder::Interception Fielder::interception() const {
     const glm::vec3 velocity = rb && !rb->isKinematic() ? onGround(rb->velocity()) : glm::vec3(0);
     // The roll slows by the grass's drag: after t seconds it has gone v (1 - e^-kt) / k.
     const float k = std::max(rb ? rb->drag() : 0.0f, v::kLeastPredictedDrag);
+    // A struck ball in the air falls at a real ball's pull: where it is still above his
+    // catching height he cannot take it, so he runs on to where it comes down (standing
+    // under its flight he would watch it land behind him).
+    const bool inFlight = b->isHitToBat && rb && !rb->isKinematic() && !b->isBallGrounded;
+    const float height = b->transform().position().y;
+    const float rise = rb ? rb->velocity().y : 0.0f;
+    const float pull = 9.81f + content::ingame::kStruckBallExtraGravity;
     for (float t = 0.0f; t <= v::kLookAhead; t += v::kLookAheadStep) {
         const glm::vec3 p = at + velocity * ((1.0f - std::exp(-k * t)) / k);
         const float gap = glm::distance(p, from) - v::kReach;
-        if (gap <= RunSpeeed * t) return {p, t};
+        const bool overHim = inFlight && height + rise * t - 0.5f * pull * t * t > v::kCatchHeight;
+        if (gap <= RunSpeeed * t && !overHim) return {p, t};
         best = {p, v::kLookAhead + gap / RunSpeeed};
     }
     return best;

@@ -70,6 +70,8 @@ class Fielder : public engine::Component {
     static bool fieldingActivated;
     // The bowler-fielder is to chase a soft hit near the pitch.
     static bool MoveBowlerTowardBall;
+    // The rope of the ground being played on, from the middle: the grounds differ.
+    static float ropeRadius;
 
     FIELDER_STATES currentState = FIELDER_STATES::IDLE;
     CurrentState _currentState; // run once a frame while the match is on screen

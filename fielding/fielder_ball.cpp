@@ -142,8 +142,8 @@ bool Fielder::slideAtRope() {
     const glm::vec3 stop = onGround(at) + velocity * ((1.0f - std::exp(-k * v::kSlideTime)) / k);
     // Only a ball running on toward the rope, that he stops inside it.
     const float fromMiddle = glm::length(stop);
-    if (fromMiddle < v::kRopeRadius - v::kSlideNearRope ||
-        fromMiddle > v::kRopeRadius - v::kSlideInsideRope)
+    if (fromMiddle < ropeRadius - v::kSlideNearRope ||
+        fromMiddle > ropeRadius - v::kSlideInsideRope)
         return false;
     if (glm::dot(velocity, onGround(at)) <= 0.0f) return false;
     const glm::vec3 here = onGround(transform().position());
@@ -409,7 +409,7 @@ void Fielder::catchedBowler() {
         transform().setPosition(transform().position() + carry_ * dt);
         carry_ *= std::exp(-v::kCarryDecay * dt);
     }
-    if (b && glm::length(onGround(transform().position())) > v::kRopeRadius) {
+    if (b && glm::length(onGround(transform().position())) > ropeRadius) {
         carry_ = glm::vec3(0.0f);
         if (DummyballPosition) DummyballPosition->setActive(false);
         const glm::vec3 hand =

@@ -12,10 +12,11 @@ inline constexpr const char* kClipNames[13] = {
     "Fielder_CatchBowler", "Fielder_DiveLeft",  "Fielder_DiveRight",    "Fielder_UnderArmThrow",
     "Fielder_WaitForBall"};
 
-// The sprint: 60 units (20 m) a second is a quick outfielder's top speed in a game's
-// time; the run cycle is quickened to match.
-constexpr float kRunSpeed = 60.0f;
-constexpr float kRunClipSpeed = 1.8f;
+// The sprint: 30 units (10 m) a second, a quick outfielder flat out (a sprinter's 12 m/s
+// is the most anybody runs); twice that, every firm stroke was cut off before the rope
+// and most were stopped before a run. The run cycle is quickened to match.
+constexpr float kRunSpeed = 30.0f;
+constexpr float kRunClipSpeed = 0.9f;
 constexpr float kIdleAnimationSpeed = 1.0f;
 constexpr float kWalkAnimationSpeed = 1.0f;
 constexpr float kWalkMoveSpeed = 12.0f;
@@ -87,7 +88,8 @@ constexpr float kClearOfOthers = 2.5f;
 constexpr float kCarryDecay = 3.0f; // per second
 // The ball's own pace carries him too: this share of it (a 60 units/s drive, three units).
 constexpr float kCatchCarry = 0.15f;
-// The rope: a fielder holding the ball beyond it has carried it over.
+// The rope on a 190-unit ground (each ground sets its own as the match is built): a
+// fielder holding the ball beyond it has carried it over.
 constexpr float kRopeRadius = 190.0f;
 
 // The bowler's end. Once the ball is out in the field the bowler-fielder runs to his

@@ -61,7 +61,8 @@ constexpr float kBallMass = 0.16f; // kg: 156 g, for throws and the bat's impuls
 // hard. The delivery itself flies as before (its bounce heights are tuned to the world's).
 constexpr float kStruckBallExtraGravity = 28.9f - 9.81f;
 constexpr float kStruckBallAirDrag = 0.05f;
-constexpr float kStruckBallGrassDrag = 0.25f; // a drive hit at 90 units/s runs 300 on an open field
+// A drive hit at 90 units/s runs 280 (95 m) on an open field.
+constexpr float kStruckBallGrassDrag = 0.32f;
 // Release point of a right-arm bowler over the wicket, head high beyond the stumps.
 constexpr glm::vec3 kBallRelease{0.6f, 6.4f, -ground::kStumpsZ + 2.0f};
 // The shadow is a dark disc on the grass, a little wider than the ball.

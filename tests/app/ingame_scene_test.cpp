@@ -6,6 +6,7 @@
 #include "content/ingame/ingame_values.h"
 #include "content/ingame/match_cameras.h"
 #include "content/stadium/stadium.h"
+#include "fielding/fielder.h"
 #include "platform/app/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -261,6 +262,8 @@ TEST_F(InGameScene, TheChosenGroundIsBuiltAndTagged) {
         EXPECT_NEAR(glm::length(glm::vec2(p.x, p.z)),
                     content::StadiumLook::forGround(i).boundaryRadius, 0.01f)
             << grounds[i];
+        // So do the fielders' slides and their catches carried over it.
+        EXPECT_NEAR(Fielder::ropeRadius, glm::length(glm::vec2(p.x, p.z)), 0.01f) << grounds[i];
     }
 }
 

@@ -342,6 +342,22 @@ struct BoundaryCase {
 
 class BallBoundary : public BallInPlay, public ::testing::WithParamInterface<BoundaryCase> {};
 
+TEST_F(BallInPlay, ASixThatFallsOutOfTheGroundIsStillGiven) {
+    // Over the rope on the full, then over the stands: nothing there stops its fall, and
+    // the match once waited for ever for it to land.
+    engine::GameObject* rope = engine_->world.find("Rope 1");
+    ASSERT_NE(rope, nullptr);
+    const float ropeZ = rope->transform().position().z;
+    ball->isHitToBat = true;
+    send({0, 4.0f, ropeZ - 2.0f}, {0, 3.0f, 8.0f});
+    ASSERT_TRUE(runUntil([this] { return ball->isHitToBoundaryLine; }, 60)) << "never crossed";
+    send({0, -5.0f, ropeZ + 600.0f}, {0, -40.0f, 30.0f});
+    Umpire* umpire = Umpire::SharedInstance();
+    ASSERT_NE(umpire, nullptr);
+    EXPECT_TRUE(runUntil([&] { return umpire->currentDecision != UMPIRE_DECISION::IDLE; }, 180));
+    EXPECT_EQ(umpire->currentDecision, UMPIRE_DECISION::SIX);
+}
+
 TEST_P(BallBoundary, TheRopeGivesAFourOrASixByHowTheBallCrossedIt) {
     const BoundaryCase& c = GetParam();
     InGamecontroller& m = match();
@@ -504,11 +520,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BallShotPower,
     ::testing::Values(PowerCase{"EasyPlayer", 0, true, false, false, 40, 50},
                       PowerCase{"EasyPlayerLofted", 0, true, true, false, 40, 60},
-                      PowerCase{"EasyComputer", 0, false, false, false, 30, 40},
+                      PowerCase{"EasyComputer", 0, false, false, false, 32, 43},
                       PowerCase{"MediumPlayerLofted", 1, true, true, false, 40, 55},
-                      PowerCase{"MediumComputerLoftIgnored", 1, false, true, false, 35, 45},
-                      PowerCase{"HardPlayer", 2, true, false, false, 30, 40},
-                      PowerCase{"HardComputer", 2, false, false, false, 40, 50},
+                      PowerCase{"MediumComputerLoftIgnored", 1, false, true, false, 32, 42},
+                      PowerCase{"HardPlayer", 2, true, false, false, 35, 45},
+                      PowerCase{"HardComputer", 2, false, false, false, 35, 45},
                       PowerCase{"ScoopLofted", 2, true, true, true, 35, 40},
                       PowerCase{"Scoop", 0, false, false, true, 20, 35}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 
 #include "bowling/ball_indicator_script.h"
 #include "bowling/ball_script.h"
+#include "content/ingame/fielder_values.h"
 #include "content/ingame/ingame_values.h"
 #include "fielding/fielder.h"
 #include "fielding/runner.h"
@@ -197,7 +198,8 @@ TEST_F(FielderTest, TheChaserRunsStraightAtFullSpeedToWhereHeMeetsTheBall) {
     const glm::vec3 first = glm::normalize(path[1] - path[0]);
     for (std::size_t i = 1; i + 1 < path.size(); ++i) {
         const glm::vec3 leg = path[i + 1] - path[i];
-        EXPECT_NEAR(glm::length(leg), 2.0f, 0.2f) << "60 units/s over a thirtieth";
+        EXPECT_NEAR(glm::length(leg), content::ingame::fielders::kRunSpeed / 30.0f, 0.2f)
+            << "his sprint over a thirtieth";
         EXPECT_GT(glm::dot(glm::normalize(leg), first), 0.95f) << "leg " << i;
     }
 }
@@ -254,14 +256,15 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
         float wide;        // how far to his side it passes
         bool someoneThere; // a man stands where he would first land
         bool dive;
+        float pace; // the ball's
     };
     // Beyond a full-length dive it runs on past him. With a man where he would land he
-    // runs on after it and dives only once he is clear of him.
+    // runs on after it and dives only once he is clear of him (at a pace he can follow).
     Umpire* umpire = Umpire::SharedInstance();
     ASSERT_NE(umpire, nullptr);
     const glm::vec3 umpireAt = umpire->transform().position();
-    for (const Case& c :
-         {Case{6.0f, false, true}, Case{11.0f, false, false}, Case{6.0f, true, true}}) {
+    for (const Case& c : {Case{6.0f, false, true, 90.0f}, Case{11.0f, false, false, 90.0f},
+                          Case{6.0f, true, true, 40.0f}}) {
         SCOPED_TRACE(testing::Message() << c.wide << (c.someoneThere ? " someone there" : ""));
         // The four of a ball that ran on past him is not to come in the middle of the next.
         ball().stopDeliveryTimers();
@@ -277,7 +280,7 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
         if (c.someoneThere)
             umpire->transform().setPosition(at(f) + side * (c.wide - 3.0f) + toMe * 3.0f);
         // Level with him as it goes by, too quick for him to get across.
-        struck(at(f) + side * c.wide + glm::vec3(0, 0.2f, 0), toMe * 90.0f, true);
+        struck(at(f) + side * c.wide + glm::vec3(0, 0.2f, 0), toMe * c.pace, true);
         Fielder::fieldingActivated = true;
         f.activate = true;
         const bool dived = stepUntil(
@@ -301,15 +304,16 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
 TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
     struct Case {
         const char* what;
-        float ballAt;  // from the middle, the rope at 190
-        float fielder; // where he is along its line: behind it (less) or ahead of it
+        float ballAt;  // inside the rope of the ground played on
+        float fielder; // where he is along its line, inside the rope: behind it (more) or ahead
         bool slide;
     };
     // In the open field he runs it down and picks it up, neither sliding nor diving; one
     // coming into his hands near the rope he just takes.
-    const std::vector<Case> cases = {{"chasing it to the rope", 160.0f, 154.0f, true},
-                                     {"chasing it in the open", 100.0f, 94.0f, false},
-                                     {"coming to him at the rope", 160.0f, 172.0f, false}};
+    const std::vector<Case> cases = {{"chasing it to the rope", 30.0f, 36.0f, true},
+                                     {"chasing it in the open", 90.0f, 96.0f, false},
+                                     {"coming to him at the rope", 30.0f, 18.0f, false}};
+    const float rope = Fielder::ropeRadius;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ball().resetBallVariables();
@@ -318,8 +322,8 @@ TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
         frames(1);
         Fielder& f = *field[7];
         const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
-        f.transform().setPosition(out * c.fielder);
-        struck(out * c.ballAt + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
+        f.transform().setPosition(out * (rope - c.fielder));
+        struck(out * (rope - c.ballAt) + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
         Fielder::fieldingActivated = true;
         f.activate = true;
         const bool met = stepUntil(
@@ -337,7 +341,7 @@ TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
         ASSERT_TRUE(stepUntil([&] { return ball().isBallThrownAtWeeketKeeper; }, 3.0f))
             << "never thrown in: " << fielderStateName(f.currentState);
         EXPECT_FALSE(ball().isHitToBoundaryLine) << "it reached the rope";
-        EXPECT_LT(glm::length(glm::vec2(at(f).x, at(f).z)), 190.0f) << "he went over the rope";
+        EXPECT_LT(glm::length(glm::vec2(at(f).x, at(f).z)), rope) << "he went over the rope";
         EXPECT_TRUE(stepUntil([&] { return ball().isBallAtWicketKeeper; }, 3.0f));
     }
 }
@@ -430,15 +434,44 @@ TEST_F(FielderTest, ABallOverHisReachIsNotCaught) {
     EXPECT_FALSE(ball().isBallInFielderHand);
 }
 
+TEST_F(FielderTest, AHighBallOverHisHeadIsCaughtWhereItComesDown) {
+    // Struck high over a fielder from 20 units in front of him: it passes far above
+    // his reach and comes down some 75 behind him, in time for him to get there only if
+    // he turns and runs at once rather than waiting under its flight.
+    ball().resetBallVariables();
+    match().spawnFielders();
+    frames(1);
+    Fielder& f = *field[7];
+    // Toward long-off, well clear of the square round the striker.
+    const glm::vec3 out = glm::normalize(glm::vec3(0.5f, 0, -1.0f));
+    const float from = 60.0f; // he stands 80 out, the rope well beyond where it lands
+    f.transform().setPosition(out * (from + 20.0f));
+    struck(out * from + glm::vec3(0, 2.0f, 0), out * 36.0f + glm::vec3(0, 40.0f, 0), false);
+    Fielder::fieldingActivated = true;
+    f.activate = true;
+    float highest = 0.0f;
+    const bool caught = stepUntil(
+        [&] {
+            highest = std::max(highest, ball().transform().position().y);
+            return ball().isBallInFielderHand;
+        },
+        4.0f);
+    EXPECT_GT(highest, 2.0f * content::ingame::fielders::kCatchHeight) << "not a high ball";
+    ASSERT_TRUE(caught) << fielderStateName(f.currentState);
+    EXPECT_TRUE(f.currentState == F::CATCH_BOWLER || f.currentState == F::CATCH_MID ||
+                f.currentState == F::CATCH_JUMP)
+        << "it fell behind him: " << fielderStateName(f.currentState);
+}
+
 TEST_F(FielderTest, ACatchTakenAtTheRopeAndCarriedOverItIsSix) {
     struct Case {
-        float standingAt; // from the middle; the rope is at 190
+        float standingIn; // inside the rope of the ground played on
         UMPIRE_DECISION given;
     };
-    const std::vector<Case> cases = {{188.5f, UMPIRE_DECISION::SIX},
-                                     {178.0f, UMPIRE_DECISION::OUT}};
+    const std::vector<Case> cases = {{1.5f, UMPIRE_DECISION::SIX}, {12.0f, UMPIRE_DECISION::OUT}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.standingAt);
+        SCOPED_TRACE(c.standingIn);
+        const float standingAt = Fielder::ropeRadius - c.standingIn;
         ball().resetBallVariables();
         match().spawnFielders();
         striker().isBatsManOut = false;
@@ -446,9 +479,9 @@ TEST_F(FielderTest, ACatchTakenAtTheRopeAndCarriedOverItIsSix) {
         frames(1);
         Fielder& f = *field[0];
         const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
-        f.transform().setPosition(out * c.standingAt);
+        f.transform().setPosition(out * standingAt);
         // Flat and hard, straight at his chest.
-        struck(out * (c.standingAt - 5.0f) + glm::vec3(0, 4.0f, 0), out * 60.0f, false);
+        struck(out * (standingAt - 5.0f) + glm::vec3(0, 4.0f, 0), out * 60.0f, false);
         Fielder::fieldingActivated = true;
         ASSERT_TRUE(stepUntil([&] { return f.currentState == F::CATCH_BOWLER; }, 0.5f));
         ASSERT_TRUE(stepUntil([&] { return decision() != UMPIRE_DECISION::IDLE; }, 5.0f))
