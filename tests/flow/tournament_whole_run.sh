@@ -4,7 +4,9 @@
 # not-qualified pop-up that ends it early. Each step is checked in the state log (the
 # result of each match, the round, the standings' rows, the screen that follows) and at
 # least one seed wins the final: its result screen shows the win and the tournament is
-# reset in the store, back at the main menu.
+# reset in the store, back at the main menu. The player's side is the good autoplayer
+# (real touches on the screens' controls); TOURNAMENT_PLAYER=script plays the scripted
+# swipes of lib/tournament.py instead, which seldom beat the computer's batting.
 source "$(dirname "$0")/lib/common.bash"
 source "$(dirname "$0")/lib/seeds.bash"
 
@@ -20,7 +22,8 @@ def play(seed):
     os.makedirs(folder)
     game = t.Game(boundary, folder, os.path.join(folder, "data"))
     game.fresh(seed)
-    log = game.run(t.script(2600), seed)
+    player = os.environ.get("TOURNAMENT_PLAYER", "autoplay=2,play=tournament")
+    log = game.run(t.script(2600) if player == "script" else player, seed)
     states = [v for _, v in log.history("state")]
     if states[:3] != ["MAIN_MENU", "SELECT_TEAM_TOUR", "GROUP_POINTS_TABLE"]:
         t.fail(f"seed {seed}: the tournament opened {states[:3]}")

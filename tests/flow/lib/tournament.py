@@ -83,9 +83,12 @@ class Game:
         with open(name + ".txt", "w") as f:
             f.write(text)
         out = open(name + ".out", "w")
+        # A text "autoplay=SETTING" is no script: the game plays itself with that setting.
+        source = (["--autoplay", text.removeprefix("autoplay=")] if text.startswith("autoplay=")
+                  else ["--script", name + ".txt"])
         game = subprocess.Popen(
             [self.boundary, "--headless", "--fast", "--seed", str(seed), "--data-dir",
-             self.data, "--script", name + ".txt", "--state-log", name + ".jsonl"],
+             self.data, *source, "--state-log", name + ".jsonl"],
             stdout=out, stderr=subprocess.STDOUT)
         return game, out, name
 
