@@ -122,7 +122,9 @@ class Game:
             if time.monotonic() > deadline:
                 game.kill()
                 fail(f"{name} never reached the screen to kill it on")
-            time.sleep(0.02)
+            # The whole log is read again each time, so not too often: the script is cut
+            # at the screen to kill on, and the game stands there until it is killed.
+            time.sleep(0.25)
         time.sleep(random.uniform(0.0, settle))
         game.send_signal(signal.SIGKILL)
         return self._finish(game, out, name, killed=True)
