@@ -2,12 +2,7 @@
 # state log no longer shows the match's own state, score, HUD or actors.
 source "$(dirname "$0")/lib/common.bash"
 
-run_game "f20 tap 730 217
-f40 tap 930 610
-2.5 tap 930 610
-4.0 tap 930 610
-5.5 tap 930 610
-7.0 tap 930 610
+run_game "$QUICK_MATCH_OPENING
 13.0 tap 915 30
 14.0 tap 630 416
 15.0 tap 379 420

@@ -4,12 +4,7 @@
 # HUD and the target set.
 source "$(dirname "$0")/lib/common.bash"
 
-run_game "f20 tap 730 217
-f40 tap 930 610
-2.5 tap 930 610
-4.0 tap 930 610
-5.5 tap 930 610
-7.0 tap 930 610
+run_game "$QUICK_MATCH_OPENING
 13.0 quit"
 [[ $GAME_STATUS -eq 0 ]] || fail "the game exited with $GAME_STATUS: $(cat "$WORK/output.txt")"
 

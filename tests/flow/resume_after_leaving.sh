@@ -20,12 +20,7 @@ offered_run() {
     RESUMED_FROM=$expected
 }
 
-run_game "f20 tap 730 217
-f40 tap 930 610
-2.5 tap 930 610
-4.0 tap 930 610
-5.5 tap 930 610
-7.0 tap 930 610
+run_game "$QUICK_MATCH_OPENING
 30.0 tap 915 30
 31.0 tap 630 416
 32.0 tap 379 420

@@ -19,6 +19,15 @@ fail() {
     exit 1
 }
 
+# The script lines from the main menu to a quick match's opening: QUICK MATCH, then next
+# on each set-up screen.
+QUICK_MATCH_OPENING="f20 tap 730 217
+f40 tap 930 610
+2.5 tap 930 610
+4.0 tap 930 610
+5.5 tap 930 610
+7.0 tap 930 610"
+
 # run_game <script text> [extra options...]: runs the game with the script and a state
 # log; sets GAME_STATUS to its exit status.
 run_game() {
