@@ -180,7 +180,7 @@ void buildMatchScene(World& world, bool funMode) {
     content::ingame::buildMatchField(world, look.boundaryRadius);
     Fielder::ropeRadius = look.boundaryRadius;
     if (funMode) content::ingame::buildFunModeField(world);
-    content::ingame::buildMatchCast(world, teams);
+    content::ingame::buildMatchCast(world, teams, look.boundaryRadius);
     content::ingame::buildMatchCameras(world).addComponent<CameraManager>(); // the director
     addFieldMap(world, look.boundaryRadius);
 

@@ -261,11 +261,11 @@ std::optional<ComputerStroke> computerStroke(int length, int spin, float line,
 bool computerStrokeMayHit(int difficulty, int roll) {
     switch (difficulty) {
     case 0:
-        return roll < 90;
+        return roll < 96;
     case 1:
-        return roll < 91;
+        return roll < 99;
     case 2:
-        return roll < 92;
+        return true;
     default:
         return false;
     }

@@ -39,12 +39,18 @@ constexpr float kCheckPeriod = 0.1f;
 // out of the ground, where nothing stops its fall) or at rest on something else.
 constexpr float kBelowTheGrass = 0.0f;
 constexpr float kAtRest = 0.5f;
+// The computer's stroke climbing more steeply than this (the sine of 10 degrees) is one of
+// its lofts.
+constexpr float kComputerLoftedClimb = 0.17f;
 // One lofted stroke in five is replayed (a draw of 0-99 below this).
 constexpr int kSlowMotionBelow = 20;
 // A hit-and-score ball rolling slower than this (units/s) is dead.
 constexpr float kFunDeadBallSpeed = 20.0f;
-// Another run is called only with the ball still rolling faster than this (units/s).
+// Another run is called only with the ball still rolling faster than this (units/s), and
+// out in the deep, this far from the middle (about 44 m): a ball slowing short of it is
+// picked up and thrown in before a second run is half done.
 constexpr float kAnotherRunSpeed = 3.0f;
+constexpr float kAnotherRunFrom = 130.0f;
 
 bool noBall() {
     BallIndicatorScript* indicator = BallIndicatorScript::SharedInstance();
@@ -164,6 +170,8 @@ void BallScript::offerAnotherRun() {
         return;
     const engine::Rigidbody* rb = body();
     if (!rb || glm::length(rb->velocity()) < kAnotherRunSpeed) return;
+    const glm::vec3 at = transform().position();
+    if (glm::length(glm::vec2(at.x, at.z)) < kAnotherRunFrom) return;
     AIRunDelay();
 }
 
@@ -302,15 +310,17 @@ void BallScript::funModeEndOfBall() {
 
 float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bool scoop,
                                float previous, engine::Random& random) {
-    // [difficulty][player loft off, player loft on, computer]: uniform in [low, high).
-    static constexpr int kTable[3][3][2] = {
-        {{40, 50}, {40, 60}, {32, 43}},
-        {{35, 45}, {40, 55}, {32, 42}},
-        {{35, 45}, {45, 55}, {35, 45}},
+    // [difficulty][player loft off, player loft on, computer along the ground, computer
+    // lofted]: uniform in [low, high). The computer hits its lofts harder, as the player
+    // does with the loft on: swung at that much softer they fall to the men in the deep.
+    static constexpr int kTable[3][4][2] = {
+        {{40, 50}, {40, 60}, {35, 46}, {35, 46}},
+        {{35, 45}, {40, 55}, {33, 42}, {35, 45}},
+        {{35, 45}, {45, 55}, {37, 47}, {36, 46}},
     };
     float power = previous;
     if (difficulty >= 0 && difficulty <= 2) {
-        const int column = playerBatting ? (loft ? 1 : 0) : 2;
+        const int column = playerBatting ? (loft ? 1 : 0) : (loft ? 3 : 2);
         const auto& range = kTable[difficulty][column];
         power = static_cast<float>(random.range(range[0], range[1]));
     }
@@ -326,9 +336,12 @@ void BallScript::setShortPercentForNormalMode() {
     const InGamecontroller* match = InGamecontroller::SharedInstance();
     const BatsmanScript* b = BatsmanScript::SharedInstance();
     const bool scoop = b && b->currentState == BATSMAN_STATES::SCOOP;
+    const bool playerBatting = match && match->isPlayerBatting;
+    // The player lofts with the toggle; the computer's stroke is lofted when it climbs.
+    const bool loft =
+        playerBatting ? match->isLaftShot : b && b->shotDirection.y > kComputerLoftedClimb;
     shotPowerPercent = shotPowerFor(SettingsKeys(engine().prefs()).getInt("DifficultyIndex"),
-                                    match && match->isPlayerBatting, match && match->isLaftShot,
-                                    scoop, shotPowerPercent, engine().random);
+                                    playerBatting, loft, scoop, shotPowerPercent, engine().random);
 }
 
 void BallScript::OnBatHit(const glm::vec3& shotDirection, const glm::vec3& batPoint) {

@@ -151,7 +151,8 @@ class BallScript : public engine::Component {
     // The stroke's power by mode: 80 in hit and score, else the difficulty's table.
     void setShortPercentFoFunMode();
     void setShortPercentForNormalMode();
-    // The difficulty table: a draw from `random` for the difficulty (0-2) and who bats;
+    // The difficulty table: a draw from `random` for the difficulty (0-2), who bats and
+    // whether the stroke is lofted (the player's toggle, the computer's climbing stroke);
     // a scoop has its own range; any other difficulty keeps `previous`.
     static float shotPowerFor(int difficulty, bool playerBatting, bool loft, bool scoop,
                               float previous, engine::Random& random);

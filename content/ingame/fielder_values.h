@@ -15,11 +15,11 @@ inline constexpr const char* kClipNames[13] = {
 // The sprint: 30 units (10 m) a second, a quick outfielder flat out (a sprinter's 12 m/s
 // is the most anybody runs); twice that, every firm stroke was cut off before the rope
 // and most were stopped before a run. The run cycle is quickened to match.
-constexpr float kRunSpeed = 30.0f;
+constexpr float kRunSpeed = 24.0f;
 constexpr float kRunClipSpeed = 0.9f;
 constexpr float kIdleAnimationSpeed = 1.0f;
 constexpr float kWalkAnimationSpeed = 1.0f;
-constexpr float kWalkMoveSpeed = 12.0f;
+constexpr float kWalkMoveSpeed = 6.0f;
 // As the ball goes live, the fielders within this of it walk in for this long.
 constexpr float kWalkInRange = 90.0f;
 constexpr float kWalkInTime = 1.2f;
@@ -104,13 +104,14 @@ constexpr float kReadyWithin = 6.0f;
 constexpr float kLevelShort = 1.0f;
 // The throw taken at the bowler's stumps: the bails off this soon after; the ball on to
 // the keeper a little later when nobody was out; the take over after this long.
-constexpr float kStumpsBreakAfter = 0.25f;
+constexpr float kStumpsBreakAfter = 0.4f;
 constexpr float kRunOutShownAfter = 0.9f; // the OUT picture, once the bails are seen off
 constexpr float kRelayAfter = 0.5f;
 constexpr float kTakeAtStumpsTime = 1.2f;
-// A throw at the bowler's stumps flies flat and hard, 75 units (25 m) a second, rising a
-// twentieth of its length; never quicker than a quarter second nor slower than 1.25 s.
-constexpr float kBowlersEndThrowSpeed = 75.0f;
+// A throw at the bowler's stumps is a flat flick from the ring, 55 units (18 m) a second,
+// rising a twentieth of its length; never quicker than a quarter second nor slower than
+// 1.25 s.
+constexpr float kBowlersEndThrowSpeed = 55.0f;
 constexpr float kBowlersEndArc = 0.05f;
 constexpr float kQuickestThrow = 0.25f;
 constexpr float kLongestFlight = 1.25f;

@@ -2,6 +2,8 @@
 
 #include "content/stadium/stadium_values.h"
 
+#include <cmath>
+
 namespace content {
 namespace {
 
@@ -18,38 +20,40 @@ constexpr Spot kSlip3{-13.5f, 16.5f};
 constexpr Spot kGully{-22.0f, 9.0f};
 constexpr Spot kLegSlip{5.5f, 18.0f};
 constexpr Spot kShortLeg{9.0f, 1.0f};
-// The ring, 30 yards or so from the bat.
-constexpr Spot kPoint{-44.0f, 0.0f};
-constexpr Spot kBackwardPoint{-42.0f, 14.0f};
-constexpr Spot kCover{-42.0f, -30.0f};
-constexpr Spot kExtraCover{-30.0f, -46.0f};
-constexpr Spot kMidOff{-15.0f, -56.0f};
-constexpr Spot kMidOn{15.0f, -56.0f};
-constexpr Spot kMidwicket{42.0f, -28.0f};
-constexpr Spot kSquareLeg{44.0f, 3.0f};
-constexpr Spot kShortFineLeg{24.0f, 30.0f};
-// On the rope (the boundary is 190 from the middle of the pitch; these sit 10-25 inside).
+// The ring, 30 yards or so from the bat (about 24 m): far enough out that a ball pushed
+// firmly at a man there gives the batsmen time to start a single, as it does in a T20.
+constexpr Spot kPoint{-82.0f, 0.0f};
+constexpr Spot kBackwardPoint{-75.0f, 31.0f};
+constexpr Spot kCover{-70.0f, -45.0f};
+constexpr Spot kExtraCover{-49.0f, -67.0f};
+constexpr Spot kMidOff{-27.0f, -80.0f};
+constexpr Spot kMidOn{27.0f, -80.0f};
+constexpr Spot kMidwicket{67.0f, -47.0f};
+constexpr Spot kSquareLeg{80.0f, 5.0f};
+constexpr Spot kShortFineLeg{35.0f, 44.0f};
+// On the rope (the boundary is 190 from the middle of the pitch; these sit 14-16 inside).
 constexpr Spot kThirdMan{-62.0f, 135.0f};
 constexpr Spot kFineLeg{62.0f, 135.0f};
-constexpr Spot kDeepPoint{-170.0f, 10.0f};
-constexpr Spot kDeepCover{-150.0f, -70.0f};
+constexpr Spot kDeepPoint{-171.0f, 10.0f};
+constexpr Spot kDeepCover{-170.0f, -75.0f};
 constexpr Spot kLongOff{-45.0f, -200.0f};
 constexpr Spot kLongOn{45.0f, -200.0f};
-constexpr Spot kCowCorner{120.0f, -140.0f};
-constexpr Spot kDeepMidwicket{145.0f, -90.0f};
-constexpr Spot kDeepSquareLeg{166.0f, 10.0f};
+constexpr Spot kCowCorner{129.0f, -149.0f};
+constexpr Spot kDeepMidwicket{162.0f, -97.0f};
+constexpr Spot kDeepSquareLeg{171.0f, 11.0f};
 
 using Field = std::array<Spot, kFieldersPerLayout>;
 
 // The ten kinds, in kFieldingTypeNames order.
 constexpr std::array<Field, 10> kFields = {{
-    // Normal 1: the standard T20 field, one slip, the two men out behind square.
-    {kSlip1, kPoint, kCover, kMidOff, kMidOn, kMidwicket, kSquareLeg, kFineLeg, kThirdMan},
-    // Normal 2: no slip, long-on back for the big hit.
-    {kPoint, kCover, kMidOff, kMidOn, kMidwicket, kSquareLeg, kFineLeg, kThirdMan, kLongOn},
-    // Normal 3: extra cover in, the leg side guarded deep.
-    {kBackwardPoint, kCover, kExtraCover, kMidOff, kLongOn, kMidwicket, kDeepSquareLeg, kFineLeg,
-     kThirdMan},
+    // Normal 1: the T20 field, five in the ring and four on the rope: third man and fine
+    // leg behind the bat, deep cover and long-on in front of it.
+    {kPoint, kCover, kMidOff, kMidwicket, kSquareLeg, kThirdMan, kFineLeg, kDeepCover, kLongOn},
+    // Normal 2: long-on back for the big hit, deep square leg for the pull.
+    {kBackwardPoint, kCover, kExtraCover, kMidOff, kMidwicket, kThirdMan, kFineLeg, kLongOn,
+     kDeepSquareLeg},
+    // Normal 3: the straight hits guarded, four in the ring and five out.
+    {kPoint, kCover, kMidOn, kMidwicket, kThirdMan, kDeepPoint, kLongOff, kLongOn, kDeepSquareLeg},
     // Open 1: three slips and a gully, the rest saving one.
     {kSlip1, kSlip2, kSlip3, kGully, kPoint, kCover, kMidOff, kMidOn, kFineLeg},
     // Open 2: two slips and a gully, square leg in.
@@ -94,6 +98,13 @@ std::array<FieldingLayout, kFieldingLayoutCount> buildLayouts() {
 const std::array<FieldingLayout, kFieldingLayoutCount>& fieldingLayouts() {
     static const auto layouts = buildLayouts();
     return layouts;
+}
+
+glm::vec3 placeForRope(const glm::vec3& place, float ropeRadius) {
+    const float fromMiddle = std::hypot(place.x, place.z);
+    if (fromMiddle < kOutfieldFrom) return place;
+    const float scale = (fromMiddle + ropeRadius - stadium::kBoundaryRadius) / fromMiddle;
+    return {place.x * scale, place.y, place.z * scale};
 }
 
 std::string fieldingLayoutObjectName(int index) {

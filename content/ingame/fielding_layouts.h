@@ -27,6 +27,11 @@ struct FieldingLayout {
 // Index 0-19 (layout number - 1).
 const std::array<FieldingLayout, kFieldingLayoutCount>& fieldingLayouts();
 
+// The places are set for a rope 190 from the middle. On another ground a man in the deep
+// (this far out or more) stands as far inside its rope; the ring stays where it is.
+inline constexpr float kOutfieldFrom = 120.0f;
+glm::vec3 placeForRope(const glm::vec3& place, float ropeRadius);
+
 // The scene object that carries layout `index` (0-19): "Fielding - Type" + (index + 1),
 // its children the nine places.
 std::string fieldingLayoutObjectName(int index);

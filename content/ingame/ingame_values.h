@@ -168,7 +168,7 @@ constexpr glm::vec3 kStumpSideSize{4.0f, 6.0f, 6.0f};
 // ---- Field and camera volumes ------------------------------------------------------------
 // Fielders stay put until the ball is 13 m from the bat: a block trickling to point does
 // not set off the whole field.
-constexpr float kFielderDeadZoneRadius = 38.0f;
+constexpr float kFielderDeadZoneRadius = 22.0f;
 // The camera keeps its delivery view while the ball is within 20 m of the batsman.
 constexpr float kCameraDeadZoneRadius = 60.0f;
 // Beyond 45 m the ball is followed by the stadium cameras.

@@ -202,13 +202,13 @@ void addTossCoin(World& world, GameObject& umpire) {
     }
 }
 
-void buildLayouts(World& world) {
+void buildLayouts(World& world, float ropeRadius) {
     for (int i = 0; i < kFieldingLayoutCount; ++i) {
         const FieldingLayout& layout = fieldingLayouts()[i];
         GameObject& object = place(world, fieldingLayoutObjectName(i), {0, 0, 0});
         for (int k = 0; k < kFieldersPerLayout; ++k)
-            place(world, "Position " + std::to_string(k + 1), layout.positions[k],
-                  &object.transform());
+            place(world, "Position " + std::to_string(k + 1),
+                  placeForRope(layout.positions[k], ropeRadius), &object.transform());
     }
 }
 
@@ -239,7 +239,7 @@ std::vector<TossFigurePrefab> tossFigurePrefabs(const MatchTeams& teams,
     return prefabs;
 }
 
-void buildMatchCast(World& world, const MatchTeams& teams) {
+void buildMatchCast(World& world, const MatchTeams& teams, float ropeRadius) {
     const CastKits kits = castKits(world.engine().resources, teams);
     buildBatsman(world, kPlayerBatsman, teams.batting, true, kits.player);
     buildBatsman(world, kOpponentBatsman, teams.fielding, false, kits.opponent);
@@ -277,15 +277,15 @@ void buildMatchCast(World& world, const MatchTeams& teams) {
 
     const FieldingLayout& normal = fieldingLayouts()[10]; // "Normal 1", right-hander
     for (int k = 0; k < kFieldersPerLayout; ++k)
-        buildFielder(world, "Fielder " + std::to_string(k + 1), teams.fielding, normal.positions[k],
-                     kits.fielder);
+        buildFielder(world, "Fielder " + std::to_string(k + 1), teams.fielding,
+                     placeForRope(normal.positions[k], ropeRadius), kits.fielder);
 
     buildKeeper(world, teams.fielding, kits.keeper);
 
     GameObject& umpire = cricketer(world, "Umpire", "", CricketerRole::Umpire);
     umpire.transform().setLocalPosition(kUmpirePos);
 
-    buildLayouts(world);
+    buildLayouts(world, ropeRadius);
 }
 
 } // namespace content::ingame

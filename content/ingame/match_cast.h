@@ -36,6 +36,8 @@ struct TossFigurePrefab {
 };
 std::vector<TossFigurePrefab> tossFigurePrefabs(const MatchTeams& teams, const StadiumLook& ground);
 
-void buildMatchCast(engine::World& world, const MatchTeams& teams);
+// The fielders' places are set for a ground whose rope is `ropeRadius` from the middle.
+void buildMatchCast(engine::World& world, const MatchTeams& teams,
+                    float ropeRadius = stadium::kBoundaryRadius);
 
 } // namespace content::ingame

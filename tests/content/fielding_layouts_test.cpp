@@ -62,7 +62,7 @@ TEST(FieldingLayouts, LeftHandedHalfMirrorsTheRightHandedHalfAcrossThePitch) {
 }
 
 // Attacking fields crowd the edge behind the bat on the off side; defensive ones push the
-// field back to the rope; normal ones are in between with a man out behind square.
+// field back to the rope; normal ones are a T20 field, four or five of the nine out.
 TEST(FieldingLayouts, KindsAreSetAsTheirNamesSay) {
     for (int i = 0; i < content::kFieldingLayoutCount; ++i) {
         const auto& layout = fieldingLayouts()[i];
@@ -83,10 +83,27 @@ TEST(FieldingLayouts, KindsAreSetAsTheirNamesSay) {
             EXPECT_GE(onRope, 5) << "sweepers";
         } else {
             EXPECT_LE(catchersBehindOff, 1);
-            EXPECT_GE(onRope, 2);
-            EXPECT_LE(onRope, 4);
+            EXPECT_GE(onRope, 4);
+            EXPECT_LE(onRope, 5);
         }
     }
 }
 
 } // namespace
+
+// On a bigger ground the men in the deep go back with the rope and the ring stays put.
+TEST(FieldingLayouts, TheDeepFollowsTheGroundsRope) {
+    for (const float rope : {192.0f, 202.0f, 214.0f}) {
+        for (const glm::vec3& p : fieldingLayouts()[17].positions) { // "Defend 1", right-hander
+            const glm::vec3 q = content::placeForRope(p, rope);
+            const float before = glm::length(glm::vec2(p.x, p.z));
+            const float after = glm::length(glm::vec2(q.x, q.z));
+            if (before < content::kOutfieldFrom) {
+                EXPECT_EQ(q, p) << rope;
+            } else {
+                EXPECT_NEAR(rope - after, ground::kBoundaryRadius - before, 0.01f) << rope;
+                EXPECT_NEAR(q.x * p.z, q.z * p.x, 0.05f) << "along the same line from the middle";
+            }
+        }
+    }
+}
