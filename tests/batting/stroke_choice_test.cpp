@@ -289,21 +289,20 @@ TEST(ComputerStrokeTable, RollsOnlyWhereABandNeedsOneAndNoStrokeOutsideTheTable)
     EXPECT_FALSE(computerStroke(2, -3, 0, count));
 }
 
-TEST(ComputerStrokeTable, TheHitRollMissesTenInAHundredOnEasyNineOnMediumEightOnHard) {
+TEST(ComputerStrokeTable, TheHitRollMissesFourInAHundredOnEasyOneOnMediumNoneOnHard) {
     struct Case {
         int difficulty, roll;
         bool hits;
     };
-    const Case cases[] = {{0, 89, true},  {0, 90, false}, {1, 90, true},
-                          {1, 91, false}, {2, 91, true},  {2, 92, false},
-                          {2, 0, true},   {3, 0, false},  {-1, 0, false}};
+    const Case cases[] = {{0, 95, true}, {0, 96, false}, {1, 98, true}, {1, 99, false},
+                          {2, 99, true}, {2, 0, true},   {3, 0, false}, {-1, 0, false}};
     for (const Case& c : cases)
         EXPECT_EQ(computerStrokeMayHit(c.difficulty, c.roll), c.hits)
             << "difficulty " << c.difficulty << " roll " << c.roll;
     int easyHits = 0;
     for (int r = 0; r < 100; ++r)
         easyHits += computerStrokeMayHit(0, r) ? 1 : 0;
-    EXPECT_EQ(easyHits, 90);
+    EXPECT_EQ(easyHits, 96);
 }
 
 // ---- The buttons and the keys.

@@ -145,7 +145,7 @@ TEST_F(FielderTest, TheFielderWhoGetsToTheBallFirstIsTheOneWhoChases) {
     };
     // A ball at rest goes to the man nearest it; one racing away from the deep fielder
     // it passed goes to the team-mate it is running at, who meets it head on.
-    const std::vector<Case> cases = {{"still ball", 0, -1, 0}, {"ball racing on", 7, 8, 8}};
+    const std::vector<Case> cases = {{"still ball", 0, -1, 0}, {"ball racing on", 6, 5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         match().spawnFielders();
@@ -181,7 +181,7 @@ TEST_F(FielderTest, TheFielderWhoGetsToTheBallFirstIsTheOneWhoChases) {
 }
 
 TEST_F(FielderTest, TheChaserRunsStraightAtFullSpeedToWhereHeMeetsTheBall) {
-    Fielder& f = *field[7]; // deep, far from the others
+    Fielder& f = *field[6]; // fine leg: deep, far from the others
     const glm::vec3 start = at(f);
     // A ball rolling across in front of him, 40 units off.
     const glm::vec3 across = glm::normalize(glm::cross(glm::normalize(start), glm::vec3(0, 1, 0)));
@@ -273,7 +273,7 @@ TEST_F(FielderTest, ABallRacingPastJustOutOfReachIsDivedAtStoppedAndThrownIn) {
         match().spawnFielders();
         umpire->transform().setPosition(umpireAt);
         frames(1);
-        Fielder& f = *field[7]; // deep
+        Fielder& f = *field[6]; // deep
         const glm::vec3 toMe = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
         const glm::vec3 side = glm::normalize(glm::cross(toMe, glm::vec3(0, 1, 0)));
         // Off the ball's line (it would bounce off him), between it and the fielder.
@@ -306,13 +306,14 @@ TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
         const char* what;
         float ballAt;  // inside the rope of the ground played on
         float fielder; // where he is along its line, inside the rope: behind it (more) or ahead
+        float speed;   // the ball's, outward
         bool slide;
     };
-    // In the open field he runs it down and picks it up, neither sliding nor diving; one
-    // coming into his hands near the rope he just takes.
-    const std::vector<Case> cases = {{"chasing it to the rope", 30.0f, 36.0f, true},
-                                     {"chasing it in the open", 90.0f, 96.0f, false},
-                                     {"coming to him at the rope", 30.0f, 18.0f, false}};
+    // In the open field he runs down a ball slower than he runs and picks it up, neither
+    // sliding nor diving; one coming into his hands near the rope he just takes.
+    const std::vector<Case> cases = {{"chasing it to the rope", 30.0f, 36.0f, 25.0f, true},
+                                     {"chasing it in the open", 90.0f, 96.0f, 18.0f, false},
+                                     {"coming to him at the rope", 30.0f, 18.0f, 25.0f, false}};
     const float rope = Fielder::ropeRadius;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,10 +321,10 @@ TEST_F(FielderTest, ABallRunningOnToTheRopeIsStoppedInsideItWithASlide) {
         match().spawnFielders();
         quietUmpire();
         frames(1);
-        Fielder& f = *field[7];
+        Fielder& f = *field[6];
         const glm::vec3 out = glm::normalize(glm::vec3(at(f).x, 0, at(f).z));
         f.transform().setPosition(out * (rope - c.fielder));
-        struck(out * (rope - c.ballAt) + glm::vec3(0, 0.2f, 0), out * 25.0f, true);
+        struck(out * (rope - c.ballAt) + glm::vec3(0, 0.2f, 0), out * c.speed, true);
         Fielder::fieldingActivated = true;
         f.activate = true;
         const bool met = stepUntil(
@@ -435,17 +436,17 @@ TEST_F(FielderTest, ABallOverHisReachIsNotCaught) {
 }
 
 TEST_F(FielderTest, AHighBallOverHisHeadIsCaughtWhereItComesDown) {
-    // Struck high over a fielder from 20 units in front of him: it passes far above
-    // his reach and comes down some 75 behind him, in time for him to get there only if
+    // Struck high over a fielder from 40 units in front of him: it passes far above
+    // his reach and comes down some 55 behind him, in time for him to get there only if
     // he turns and runs at once rather than waiting under its flight.
     ball().resetBallVariables();
     match().spawnFielders();
     frames(1);
-    Fielder& f = *field[7];
+    Fielder& f = *field[6];
     // Toward long-off, well clear of the square round the striker.
     const glm::vec3 out = glm::normalize(glm::vec3(0.5f, 0, -1.0f));
-    const float from = 60.0f; // he stands 80 out, the rope well beyond where it lands
-    f.transform().setPosition(out * (from + 20.0f));
+    const float from = 60.0f; // he stands 100 out, the rope well beyond where it lands
+    f.transform().setPosition(out * (from + 40.0f));
     struck(out * from + glm::vec3(0, 2.0f, 0), out * 36.0f + glm::vec3(0, 40.0f, 0), false);
     Fielder::fieldingActivated = true;
     f.activate = true;
@@ -588,8 +589,8 @@ TEST_F(FielderTest, AThrowToTheBowlersEndThatBeatsTheRunIsARunOutOneThatComesLat
             if (glm::distance(at(*f), bowlersStumps) < glm::distance(at(*nearest), bowlersStumps))
                 nearest = f;
         Fielder& f = *nearest;
-        // Wide of long-off's line, 44 from the bowler's stumps and 96 from the keeper.
-        f.transform().setPosition({-30.0f, 0, -62.0f});
+        // Mid-off come in: 25 from the bowler's stumps and 84 from the keeper.
+        f.transform().setPosition({-15.0f, 0, -50.0f});
         Fielder::fieldingActivated = true;
         ASSERT_TRUE(stepUntil([&] { return bf->readyAtBowlersStumps(); }, 2.0f))
             << "the bowler never got to his stumps";

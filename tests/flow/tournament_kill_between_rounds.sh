@@ -9,9 +9,11 @@
 #      against the same opponent, and the tournament is played to its end from there.
 # A screen is killed on by replaying the same seed and input (the same game) with the
 # input stopped at the frame that screen showed, so the game stands on it.
+# The scripted player is through to the semi-final on some seeds only: it starts at seed 5
+# (the first that is) and tries the next ones should that change.
 source "$(dirname "$0")/lib/common.bash"
 
-python3 - "$BOUNDARY" "$SOURCE_DIR" "$WORK" "${KILL_SEED:-1}" <<'PY'
+python3 - "$BOUNDARY" "$SOURCE_DIR" "$WORK" "${KILL_SEED:-5}" <<'PY'
 import os, shutil, sys
 boundary, source, work, first_seed = sys.argv[1:5]
 sys.path.insert(0, os.path.join(source, "tests", "flow", "lib"))
@@ -118,7 +120,7 @@ def attempt(seed):
     return f"seed {seed}: killed on the first result ({result}), the standings and the " \
            f"semi-final; then {' '.join(r for _, r in played)}: {end}"
 
-for seed in range(int(first_seed), int(first_seed) + 3):
+for seed in range(int(first_seed), int(first_seed) + 10):
     done = attempt(seed)
     if done:
         print(done)
