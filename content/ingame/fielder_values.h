@@ -12,13 +12,14 @@ inline constexpr const char* kClipNames[13] = {
     "Fielder_CatchBowler", "Fielder_DiveLeft",  "Fielder_DiveRight",    "Fielder_UnderArmThrow",
     "Fielder_WaitForBall"};
 
-// The sprint: 30 units (10 m) a second, a quick outfielder flat out (a sprinter's 12 m/s
-// is the most anybody runs); twice that, every firm stroke was cut off before the rope
-// and most were stopped before a run. The run cycle is quickened to match.
+// The sprint: 24 units (8 m) a second, what a fielder makes over the 20-odd metres of a
+// chase from a standing start. Faster, the ring cut every push off before the batsmen's
+// call and a T20 innings was all dot balls and fours. The run cycle is paced to match.
 constexpr float kRunSpeed = 24.0f;
-constexpr float kRunClipSpeed = 0.9f;
+constexpr float kRunClipSpeed = 0.72f;
 constexpr float kIdleAnimationSpeed = 1.0f;
-constexpr float kWalkAnimationSpeed = 1.0f;
+// Walking in with the bowler: 6 units (2 m) a second, at half the walk cycle's speed.
+constexpr float kWalkAnimationSpeed = 0.5f;
 constexpr float kWalkMoveSpeed = 6.0f;
 // As the ball goes live, the fielders within this of it walk in for this long.
 constexpr float kWalkInRange = 90.0f;

@@ -20,7 +20,7 @@ constexpr Spot kSlip3{-13.5f, 16.5f};
 constexpr Spot kGully{-22.0f, 9.0f};
 constexpr Spot kLegSlip{5.5f, 18.0f};
 constexpr Spot kShortLeg{9.0f, 1.0f};
-// The ring, 30 yards or so from the bat (about 24 m): far enough out that a ball pushed
+// The ring, 30 yards or so from the bat (about 28 m): far enough out that a ball pushed
 // firmly at a man there gives the batsmen time to start a single, as it does in a T20.
 constexpr Spot kPoint{-82.0f, 0.0f};
 constexpr Spot kBackwardPoint{-75.0f, 31.0f};

@@ -166,8 +166,8 @@ constexpr float kKeeperZoneZ = -1.2f; // in his frame: +z toward the bowler
 constexpr glm::vec3 kStumpSideSize{4.0f, 6.0f, 6.0f};
 
 // ---- Field and camera volumes ------------------------------------------------------------
-// Fielders stay put until the ball is 13 m from the bat: a block trickling to point does
-// not set off the whole field.
+// Fielders stay put until the ball is 7.5 m from the bat: a block at his feet does not set
+// off the whole field. The computer's batsmen call their run 0.7 s after it leaves this.
 constexpr float kFielderDeadZoneRadius = 22.0f;
 // The camera keeps its delivery view while the ball is within 20 m of the batsman.
 constexpr float kCameraDeadZoneRadius = 60.0f;
