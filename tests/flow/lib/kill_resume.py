@@ -111,12 +111,18 @@ def value_at(entries, key, frame):
     return value
 
 
-def stored_score():
+def stored(key):
     db = sqlite3.connect(os.path.join(data, "settings.db"))
-    get = lambda key: (db.execute("select value from prefs where key = ?", (key,)).fetchone()
-                       or [None])[0]
-    return (f"{get(slot + 'CurrentMatchRunsSET')}/{get(slot + 'WicketCountSET')} "
-            f"{get(slot + 'NoOfOversDoneSET')}.{get(slot + 'goodBallCnt')}")
+    try:
+        return (db.execute("select value from prefs where key = ?", (key,)).fetchone()
+                or [None])[0]
+    finally:
+        db.close()
+
+
+def stored_score():
+    return (f"{stored(slot + 'CurrentMatchRunsSET')}/{stored(slot + 'WicketCountSET')} "
+            f"{stored(slot + 'NoOfOversDoneSET')}.{stored(slot + 'goodBallCnt')}")
 
 
 def one_delivery_on(logged, stored):
@@ -151,7 +157,9 @@ while checked < kills:
     if resuming:
         popups = [v for _, v in history(entries, "popup")]
         if "GAMEDATASAVE_POPUP" not in popups:
-            fail(f"run {runs_started}: no resume prompt after the kill (popups {popups})")
+            fail(f"run {runs_started}: no resume prompt after the kill (popups {popups}; the "
+                 f"kill left {expected}, the store {stored_score()}, match end "
+                 f"{stored(slot + 'MatchEnd')})")
         offered = [v for _, v in history(entries, "resume") if v]
         if offered[:1] != [prompt_text(expected)]:
             fail(f"run {runs_started}: the prompt offered {offered[:1]}, "
@@ -162,8 +170,11 @@ while checked < kills:
             fail(f"run {runs_started}: resumed at {saved[0][1]}, the kill left {expected}")
         checked += 1
 
-    if any(v == "GAME_DECISION" for _, v in history(entries, "state")) or not killed:
-        # The match was decided before the kill: a fresh one starts.
+    # The match was decided before the kill, or in the very frame of it (the store has it
+    # decided, that frame's state-log line was never written): a fresh one starts.
+    decided = os.path.exists(os.path.join(data, "settings.db")) and \
+        stored(slot + "MatchEnd") == 1
+    if any(v == "GAME_DECISION" for _, v in history(entries, "state")) or not killed or decided:
         shutil.rmtree(data, ignore_errors=True)
         expected = None
         matches += 1

@@ -113,18 +113,17 @@ class Game:
         frames)."""
         game, out, name = self._start(text, seed)
         deadline = time.monotonic() + 600
+        log = Log(name + ".jsonl")
         while True:
             if game.poll() is not None:
                 self._finish(game, out, name, killed=False)
                 fail(f"{name} ended before it reached the screen to kill it on")
-            if reached(Log(name + ".jsonl")):
+            if reached(log.read_on()):
                 break
             if time.monotonic() > deadline:
                 game.kill()
                 fail(f"{name} never reached the screen to kill it on")
-            # The whole log is read again each time, so not too often: the script is cut
-            # at the screen to kill on, and the game stands there until it is killed.
-            time.sleep(0.25)
+            time.sleep(0.02)
         time.sleep(random.uniform(0.0, settle))
         game.send_signal(signal.SIGKILL)
         return self._finish(game, out, name, killed=True)
@@ -158,13 +157,30 @@ class Log:
     """A state log: one entry per frame on which a published value changed."""
 
     def __init__(self, path):
+        self.path = path
         self.entries = []
-        if os.path.exists(path):
-            for line in open(path):
-                try:
-                    self.entries.append(json.loads(line))
-                except ValueError:
-                    pass  # the line a kill cut short
+        self._read_to = 0  # bytes of the file taken in so far
+        self._unended = b""
+        self.read_on()
+
+    def read_on(self):
+        """Takes in the lines written since the last read, so that a log a running game
+        is still writing is followed without reading it all again. A line not yet ended
+        waits for its end; one a kill cut short is left out."""
+        if not os.path.exists(self.path):
+            return self
+        with open(self.path, "rb") as f:
+            f.seek(self._read_to)
+            text = self._unended + f.read()
+            self._read_to = f.tell()
+        lines = text.split(b"\n")
+        self._unended = lines.pop()
+        for line in lines:
+            try:
+                self.entries.append(json.loads(line))
+            except ValueError:
+                pass  # the line a kill cut short
+        return self
 
     def history(self, key):
         """(frame, value) each time the key's value changed."""
