@@ -190,7 +190,7 @@ glm::vec3 SwipeControl::getSwipeDirection() {
         setSwipeDirection();
         const int r = random.range(0, 100);
         const int level = difficulty();
-        if ((level == 2 && r <= 55) || (level == 1 && r <= 47) || (level == 0 && r <= 45))
+        if ((level == 2 && r <= 59) || (level == 1 && r <= 47) || (level == 0 && r <= 45))
             setLaftPower();
     } else if (funMode) {
         setButtonSwipeDirection();

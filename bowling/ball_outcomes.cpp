@@ -311,12 +311,13 @@ void BallScript::funModeEndOfBall() {
 float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bool scoop,
                                float previous, engine::Random& random) {
     // [difficulty][player loft off, player loft on, computer along the ground, computer
-    // lofted]: uniform in [low, high). The computer hits its lofts harder, as the player
-    // does with the loft on: swung at that much softer they fall to the men in the deep.
+    // lofted]: uniform in [low, high). The computer's lofts have their own draw, as the
+    // player's do with the loft on: on easy and medium they are hit harder than its drives,
+    // or they fall to the men in the deep.
     static constexpr int kTable[3][4][2] = {
         {{40, 50}, {40, 60}, {35, 46}, {35, 46}},
-        {{35, 45}, {40, 55}, {33, 42}, {35, 45}},
-        {{35, 45}, {45, 55}, {37, 47}, {36, 46}},
+        {{35, 45}, {40, 55}, {33, 41}, {35, 45}},
+        {{35, 45}, {45, 55}, {37, 47}, {35, 45}},
     };
     float power = previous;
     if (difficulty >= 0 && difficulty <= 2) {

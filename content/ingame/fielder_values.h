@@ -105,7 +105,7 @@ constexpr float kReadyWithin = 6.0f;
 constexpr float kLevelShort = 1.0f;
 // The throw taken at the bowler's stumps: the bails off this soon after; the ball on to
 // the keeper a little later when nobody was out; the take over after this long.
-constexpr float kStumpsBreakAfter = 0.4f;
+constexpr float kStumpsBreakAfter = 0.45f;
 constexpr float kRunOutShownAfter = 0.9f; // the OUT picture, once the bails are seen off
 constexpr float kRelayAfter = 0.5f;
 constexpr float kTakeAtStumpsTime = 1.2f;

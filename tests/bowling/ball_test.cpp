@@ -522,11 +522,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PowerCase{"EasyPlayerLofted", 0, true, true, false, 40, 60},
                       PowerCase{"EasyComputer", 0, false, false, false, 35, 46},
                       PowerCase{"MediumPlayerLofted", 1, true, true, false, 40, 55},
-                      PowerCase{"MediumComputer", 1, false, false, false, 33, 42},
+                      PowerCase{"MediumComputer", 1, false, false, false, 33, 41},
                       PowerCase{"MediumComputerLofted", 1, false, true, false, 35, 45},
                       PowerCase{"HardPlayer", 2, true, false, false, 35, 45},
                       PowerCase{"HardComputer", 2, false, false, false, 37, 47},
-                      PowerCase{"HardComputerLofted", 2, false, true, false, 36, 46},
+                      PowerCase{"HardComputerLofted", 2, false, true, false, 35, 45},
                       PowerCase{"ScoopLofted", 2, true, true, true, 35, 40},
                       PowerCase{"Scoop", 0, false, false, true, 20, 35}),
     [](const auto& info) { return std::string(info.param.name); });
