@@ -312,8 +312,8 @@ float BallScript::shotPowerFor(int difficulty, bool playerBatting, bool loft, bo
                                float previous, engine::Random& random) {
     // [difficulty][player loft off, player loft on, computer along the ground, computer
     // lofted]: uniform in [low, high). The computer's lofts have their own draw, as the
-    // player's do with the loft on: on easy and medium they are hit harder than its drives,
-    // or they fall to the men in the deep.
+    // player's do with the loft on: hit softer than these they fall to the men in the deep,
+    // harder they clear the rope too often.
     static constexpr int kTable[3][4][2] = {
         {{40, 50}, {40, 60}, {35, 46}, {35, 46}},
         {{35, 45}, {40, 55}, {33, 41}, {35, 45}},
