@@ -1,7 +1,8 @@
 # An hour of autoplayed 3-over matches at the real frame pace on the AddressSanitizer +
 # UBSan build: no report, every delivery ends, no ball called dead, and the resident
-# memory grows by under 5 % after the first match. ASan's quarantine of freed memory is
-# held at 32 MB so that filling it is not read as growth. On a build without the
+# memory at the last match's result is within 5 % of that at the first's (the same moment
+# of the cycle). ASan's quarantine of freed memory is held at 32 MB so that filling it is
+# not read as growth. On a build without the
 # sanitizers it says so and is skipped: run it with `ctest --test-dir build/dev -L soak`
 # once `BOUNDARY_PRESET=dev scripts/test` has built that tree.
 # SOAK_SECONDS shortens it for a try.

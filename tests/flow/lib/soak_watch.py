@@ -1,6 +1,6 @@
 """Plays the game with the autoplay for a stretch of wall time, at the real frame pace
 (SOAK_FAST=1: without the frame cap), and watches it: every delivery ends, no ball is called dead, results keep coming, and the
-resident memory after the first match has grown by under a limit when the time is up.
+resident memory at the last match's result has grown by under a limit from the first's.
 
 usage: soak_watch.py <boundary> <work dir> <autoplay setting> <seconds> <growth limit %>
 """
@@ -75,7 +75,12 @@ game = subprocess.Popen([boundary, "--headless", *pace, "--data-dir", os.path.jo
                         stdout=out, stderr=subprocess.STDOUT, env=env)
 watch = Watch()
 start = time.monotonic()
+# Memory is compared at the same moment of the cycle, a match's result (the first look
+# after it): the end of the time falls anywhere in a match, where a scene's worth more is
+# in use than on the result screen.
 baseline = None
+at_result = None
+counted = 0
 peak = 0
 while time.monotonic() - start < seconds:
     time.sleep(2)
@@ -84,9 +89,12 @@ while time.monotonic() - start < seconds:
              f"{time.monotonic() - start:.0f} s:\n{open(out_path, errors='replace').read()[-3000:]}")
     watch.read()
     rss = rss_kb(game.pid)
-    if baseline is None and watch.results >= 1:
-        baseline = rss
-        print(f"after the first match: {rss // 1024} MB resident", flush=True)
+    if watch.results > counted:
+        counted = watch.results
+        at_result = rss
+        if baseline is None:
+            baseline = rss
+            print(f"after the first match: {rss // 1024} MB resident", flush=True)
     if baseline is not None:
         peak = max(peak, rss)
     if watch.released_at is not None and watch.time - watch.released_at > 60:
@@ -104,11 +112,12 @@ for report in ("ERROR: AddressSanitizer", "runtime error:"):
         fail(f"sanitizer report:\n{text[at:at + 3000]}")
 if watch.dead:
     fail(f"{watch.dead} deliveries stalled and were called dead")
-if baseline is None:
-    fail("no match reached its result")
-growth = 100.0 * (final - baseline) / baseline
+if counted < 2:
+    fail(f"{counted} matches reached their result: too few to compare")
+growth = 100.0 * (at_result - baseline) / baseline
 print(f"{watch.results} results in {seconds:.0f} s ({watch.time / 60:.0f} min of play); "
-      f"resident {baseline // 1024} MB after the first match, {final // 1024} MB at the end "
-      f"(peak {peak // 1024} MB): {growth:+.1f} %")
+      f"resident {baseline // 1024} MB after the first match, {at_result // 1024} MB after "
+      f"the last, {final // 1024} MB at the end (peak {peak // 1024} MB): {growth:+.1f} %")
 if growth >= limit:
-    fail(f"resident memory grew {growth:.1f} % after the first match (limit {limit} %)")
+    fail(f"resident memory grew {growth:.1f} % from the first match's result to the last's "
+         f"(limit {limit} %)")
