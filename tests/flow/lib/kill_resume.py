@@ -111,18 +111,22 @@ def value_at(entries, key, frame):
     return value
 
 
-def stored(key):
+def stored(*keys):
+    """The stored values of `keys` (None where missing), read in one opening of the store;
+    a single key gives its value alone."""
     db = sqlite3.connect(os.path.join(data, "settings.db"))
     try:
-        return (db.execute("select value from prefs where key = ?", (key,)).fetchone()
-                or [None])[0]
+        values = [(db.execute("select value from prefs where key = ?", (key,)).fetchone()
+                   or [None])[0] for key in keys]
     finally:
         db.close()
+    return values[0] if len(keys) == 1 else values
 
 
 def stored_score():
-    return (f"{stored(slot + 'CurrentMatchRunsSET')}/{stored(slot + 'WicketCountSET')} "
-            f"{stored(slot + 'NoOfOversDoneSET')}.{stored(slot + 'goodBallCnt')}")
+    runs, wickets, overs, balls = stored(slot + "CurrentMatchRunsSET", slot + "WicketCountSET",
+                                         slot + "NoOfOversDoneSET", slot + "goodBallCnt")
+    return f"{runs}/{wickets} {overs}.{balls}"
 
 
 def one_delivery_on(logged, stored):

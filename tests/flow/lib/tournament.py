@@ -123,7 +123,8 @@ class Game:
             if time.monotonic() > deadline:
                 game.kill()
                 fail(f"{name} never reached the screen to kill it on")
-            time.sleep(0.02)
+            # Only the new lines are parsed, but `reached` looks over the whole log.
+            time.sleep(0.1)
         time.sleep(random.uniform(0.0, settle))
         game.send_signal(signal.SIGKILL)
         return self._finish(game, out, name, killed=True)
